@@ -1,0 +1,35 @@
+# Shared by scripts/test and scripts/play; sourced, not run.
+# shellcheck shell=bash
+
+NARV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs cmake, g++ and GoogleTest when one is missing and we may (root with apt-get).
+narv_ensure_toolchain() {
+  local missing=()
+  command -v cmake >/dev/null 2>&1 || missing+=(cmake)
+  command -v g++ >/dev/null 2>&1 || missing+=(g++)
+  command -v make >/dev/null 2>&1 || missing+=(make)
+  if [[ ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
+    missing+=(GoogleTest)
+  fi
+  ((${#missing[@]} == 0)) && return 0
+
+  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing the toolchain (missing: ${missing[*]})" >&2
+    local packages=(cmake g++ libgtest-dev)
+    command -v make >/dev/null 2>&1 || packages+=(make)
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update && apt-get install -y "${packages[@]}" </dev/null
+  else
+    echo "Missing ${missing[*]}: install cmake, g++, make and libgtest-dev (GoogleTest)." >&2
+    return 1
+  fi
+}
+
+# narv_build DIR [CMAKE OPTIONS...]: configures and builds NARV_ROOT/DIR.
+narv_build() {
+  local dir=$NARV_ROOT/$1
+  shift
+  cmake -S "$NARV_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNARV_WERROR=ON "$@" &&
+    cmake --build "$dir" -j"$(nproc)"
+}

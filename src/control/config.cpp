@@ -1,0 +1,94 @@
+// config.cpp: the optional configuration file "./narv.conf", else "/etc/narv.conf".
+#include "control/config.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "parser/tokenizer.h"
+#include "values/value.h"
+#include "world/fields.h"
+#include "world/world.h"
+
+namespace control {
+
+std::int32_t screen_width = 79;
+std::int32_t screen_depth = 25;
+std::int16_t spaced = 1;
+std::int16_t notify = 1;
+std::int16_t echo = 0;
+std::int32_t significance = 8;
+char save_directory[directory_capacity + 1] = "/tmp/";
+
+namespace {
+
+// Read one line of at most 79 characters; false when the read reached the end of the file.
+bool read_config_line(std::FILE* config, char* line, int capacity)
+{
+    int length = 0;
+    while (length + 1 < capacity) {
+        int c = std::fgetc(config);
+        if (c == EOF) {
+            line[length] = '\0';
+            return false;
+        }
+        line[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    line[length] = '\0';
+    return true;
+}
+
+void apply_line()
+{
+    const char* key = parser::word[0];
+    const char* value = parser::word[1];
+    if (std::strcmp(key, "condensed") == 0) spaced = 0;
+    else if (std::strcmp(key, "notify") == 0) notify = 1;
+    else if (std::strcmp(key, "echo") == 0) echo = 1;
+    else if (value == nullptr) return;  // the other keys need a value
+    else if (std::strcmp(key, "columns") == 0) screen_width = values::read_integer(value);
+    else if (std::strcmp(key, "lines") == 0) screen_depth = values::read_integer(value);
+    else if (std::strcmp(key, "significance") == 0) significance = values::read_integer(value);
+    else if (std::strcmp(key, "bookmarks") == 0) world::copy_field(save_directory, value);
+    else if (std::strcmp(key, "path") == 0) world::copy_field(world::override, value);
+}
+
+}  // namespace
+
+void read_config_file(std::FILE* config)
+{
+    char line[80];
+    while (read_config_line(config, line, sizeof line)) {
+        parser::encapsulate_line(line);
+        if (parser::word[0] != nullptr) apply_line();
+    }
+    std::fclose(config);
+}
+
+void load_configuration()
+{
+    std::FILE* config = std::fopen("./narv.conf", "r");
+    if (config == nullptr) config = std::fopen("/etc/narv.conf", "r");
+    if (config != nullptr) read_config_file(config);
+}
+
+void clamp_screen_size()
+{
+    if (screen_width < 30) screen_width = 30;
+    if (screen_width > widest_screen) screen_width = widest_screen;
+    if (screen_depth < 10) screen_depth = 10;
+    if (screen_depth > deepest_screen) screen_depth = deepest_screen;
+}
+
+void reset_settings()
+{
+    screen_width = 79;
+    screen_depth = 25;
+    spaced = 1;
+    notify = 1;
+    echo = 0;
+    significance = 8;
+    world::copy_field(save_directory, "/tmp/");
+}
+
+}  // namespace control

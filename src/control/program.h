@@ -1,0 +1,21 @@
+// program.h: the program's single way out.
+#pragma once
+
+namespace control {
+
+// Exit statuses of the program.
+constexpr int exit_normal = 0;
+constexpr int exit_no_game_file = 1;
+constexpr int exit_too_few_objects = 43;
+constexpr int exit_no_player = 44;
+constexpr int exit_stack_overflow = 45;
+constexpr int exit_unnamed_object = 46;
+constexpr int exit_too_many_objects = 47;
+constexpr int exit_load_errors = 48;
+constexpr int exit_out_of_memory = 49;
+
+// Close the game file and end the process with `status`. Text still waiting in the
+// writer's chunk is not written.
+[[noreturn]] void terminate(int status);
+
+}  // namespace control

@@ -1,0 +1,335 @@
+// commands.cpp: the interpreter commands that a performed line of a function body can hold.
+#include "interpreter/commands.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "control/config.h"
+#include "control/meta.h"
+#include "control/program.h"
+#include "interpreter/engine.h"
+#include "interpreter/errors.h"
+#include "interpreter/looking.h"
+#include "interpreter/stack.h"
+#include "parser/tokenizer.h"
+#include "state/savefile.h"
+#include "state/undo.h"
+#include "text/console.h"
+#include "text/macros.h"
+#include "text/writer.h"
+#include "values/references.h"
+#include "values/value.h"
+#include "world/fields.h"
+#include "world/vocabulary.h"
+#include "world/world.h"
+
+namespace interpreter {
+
+using parser::word;
+
+namespace {
+
+constexpr int goes_on = -1;
+
+void write_number(std::int32_t value)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", value);
+    text::write_text(digits);
+}
+
+// 32-bit arithmetic that wraps instead of overflowing.
+std::int32_t wrap(std::int64_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
+}
+
+int cmd_look()
+{
+    push_here();
+    if (world::object_type* location = world::object_at(world::player_location()))
+        location->attributes &= ~world::VISITED;
+    display();
+    pop_stack();
+    return goes_on;
+}
+
+int cmd_more()
+{
+    text::more();
+    return goes_on;
+}
+
+int cmd_terminate()
+{
+    control::terminate(control::exit_normal);
+}
+
+[[noreturn]] void end_of_input()
+{
+    text::print_direct("END OF FILE\n");
+    control::terminate(control::exit_normal);
+}
+
+// Ask for a save file name and restore it, taken as typed. Returns true on success.
+bool endgame_restore()
+{
+    text::print_direct("\nENTER NAME OF SAVE FILE: ");
+    if (!text::read_keyboard_line(world::text_buffer, 80)) end_of_input();
+    parser::encapsulate();
+    // A reply without a word names no file, so nothing is opened.
+    return word[0] != nullptr && state::restore_game(word[0]);
+}
+
+int cmd_endgame()
+{
+    for (;;) {
+        text::write_text("Please type S to start again, R to restore, U to undo or Q to quit^");
+        text::print_direct("\n>");
+        text::row = 0;
+        char reply[4];
+        if (!text::read_keyboard_line(reply, sizeof reply)) end_of_input();
+        switch (reply[0]) {
+        case 'Q': case 'q':
+            control::terminate(control::exit_normal);
+        case 'R': case 'r':
+            if (endgame_restore()) return 1;
+            text::write_text("^Unable to restore file.^");
+            break;
+        case 'S': case 's':
+            text::write_text("^Restarting...^");
+            state::restart_game();
+            return 1;
+        case 'U': case 'u':
+            state::restore_game_state();
+            return 1;
+        default:
+            break;
+        }
+    }
+}
+
+int cmd_override()
+{
+    push_here();
+    if (execute(world::override) == 1 || execute(world::default_function) == 1) {
+        pop_stack();
+        return 1;
+    }
+    pop_stack();
+    return goes_on;
+}
+
+int cmd_execute()
+{
+    char name[world::function_name_capacity + 1];
+    world::copy_field(name, word[1]);
+    push_here();
+    if (word[2] != nullptr) {
+        world::noun[3] = values::value_of(word[2]);
+        world::builtin(world::ARGUMENT) = values::value_of(word[2]);
+    }
+    execute(name);
+    pop_stack();
+    return goes_on;
+}
+
+int cmd_points()
+{
+    std::int32_t points = values::read_integer(word[1]);
+    std::int32_t& score = world::builtin(world::SCORE);
+    score = wrap(static_cast<std::int64_t>(score) + points);
+    if (control::notify) {
+        text::write_text("^[YOUR SCORE JUST WENT UP BY ");
+        text::write_text(word[1]);
+        text::write_text(points == 1 ? " POINT]^" : " POINTS]^");
+    }
+    return goes_on;
+}
+
+int cmd_right()
+{
+    text::write_right(word[1]);
+    text::newline();
+    return goes_on;
+}
+
+int cmd_centre()
+{
+    text::write_centred(word[1]);
+    return goes_on;
+}
+
+void write_item(const char* item)
+{
+    if (text::macro_resolve(item)) return;
+    if (world::variable_type* variable = values::variable_resolve(item)) {
+        write_number(variable->value);
+    } else if (world::constant_type* constant = values::constant_resolve(item)) {
+        write_number(constant->value);
+    } else if (std::strcmp(item, "$text") == 0) {
+        text::write_text(world::textString);
+    } else if (world::object_type* record = world::object_at(values::object_resolve(item))) {
+        text::write_text(record->label);
+    } else if (values::object_element_resolve(item)) {
+        write_number(world::oec);
+    } else {
+        text::write_text(item);
+    }
+}
+
+int cmd_write()
+{
+    for (int index = 1; index < parser::word_slots && word[index] != nullptr; index++) write_item(word[index]);
+    return goes_on;
+}
+
+int cmd_set()
+{
+    std::int32_t* cell = values::container_resolve(word[1]);
+    if (cell == nullptr) {
+        unkvarrun(word[1]);
+        return goes_on;
+    }
+    std::int64_t value = values::value_of(word[3]);
+    std::int64_t current = *cell;
+    switch (word[2][0]) {
+    case '+': *cell = wrap(current + value); break;
+    case '-': *cell = wrap(current - value); break;
+    case '*': *cell = wrap(current * value); break;
+    case '/':
+        if (value == 0) report("^ERROR: In function \"%s\", division by zero error.^");
+        else *cell = wrap(current / value);  // the smallest integer divided by -1 wraps to itself
+        break;
+    case '=': *cell = wrap(value); break;
+    default: report("^ERROR: In function \"%s\", illegal operator \"%s\".^", word[2]); break;
+    }
+    return goes_on;
+}
+
+int cmd_clear()
+{
+    text::clrscrn();
+    return goes_on;
+}
+
+int cmd_ensure()
+{
+    std::int32_t bit = world::attribute_resolve(word[3]);
+    if (bit == 0) {
+        report("^ERROR: In function \"%s\",  reference to unknown attribute \"%s\".^", word[3]);
+        return goes_on;
+    }
+    world::object_type* record = world::object_at(values::object_or_variable(word[1]));
+    if (record == nullptr) {
+        report("^ERROR: In function \"%s\",  reference to unknown object \"%s\".^", word[1]);
+        return goes_on;
+    }
+    if (std::strcmp(word[2], "has") == 0) record->attributes |= bit;
+    else if (std::strcmp(word[2], "hasnt") == 0) record->attributes &= ~bit;
+    return goes_on;
+}
+
+int cmd_travel()
+{
+    push_here();
+    world::destination = -1;
+    int direction = world::direction_resolve(word[1]);
+    if (direction == -1) {
+        unkdirrun(1);
+    } else {
+        world::object_type* location = world::object_at(world::player_location());
+        world::destination = location ? location->element[direction] : 0;
+        world::builtin(world::COMPASS) = direction;
+        move_player();
+    }
+    pop_stack();
+    return goes_on;
+}
+
+int cmd_move()
+{
+    std::int32_t number = values::value_of(word[1]);
+    world::object_type* moved = world::object_at(number);
+    if (moved == nullptr) {
+        unkobjrun(1);
+        return goes_on;
+    }
+    std::int32_t target = values::value_of(word[3]);
+    world::object_type* container = world::object_at(target);
+    if (container == nullptr) {
+        unkobjrun(3);
+        return goes_on;
+    }
+    std::int32_t mass = moved->element[world::mass_element];
+    world::object_type* old_parent = world::object_at(moved->element[world::parent_element]);
+    if (old_parent && !(old_parent->attributes & world::LOCATION)) {
+        std::int32_t& quantity = old_parent->element[world::quantity_element];
+        quantity = wrap(static_cast<std::int64_t>(quantity) + mass);
+    }
+    moved->element[world::parent_element] = target;
+    if (!(container->attributes & world::LOCATION)) {
+        std::int32_t& quantity = container->element[world::quantity_element];
+        quantity = wrap(static_cast<std::int64_t>(quantity) - mass);
+    }
+    return goes_on;
+}
+
+int cmd_proxy()
+{
+    push_here();
+    // The line is built within the line buffer's capacity, leaving room for the closing
+    // placeholder that the tokenizer drops.
+    std::string line;
+    for (int index = 1; index < parser::word_slots && word[index] != nullptr; index++) {
+        if (world::valid_object(values::object_resolve(word[index])))
+            line += text::object_names(values::object_resolve(word[index]), 0);
+        else
+            line += word[index];
+    }
+    if (line.size() > world::line_capacity - 1) line.resize(world::line_capacity - 1);
+    line += '^';
+    world::copy_field(world::text_buffer, line.c_str());
+    parser::encapsulate();
+    parser::truncate();
+    world::textString[0] = '\0';
+    // A line that yields no word is no command; nothing is done with it.
+    if (word[0] != nullptr) control::word_check();
+    pop_stack();
+    return goes_on;
+}
+
+struct command_type {
+    const char* name;
+    int (*perform)();
+    int fewest_words;
+};
+
+constexpr command_type commands[] = {
+    {"look", cmd_look, 1},       {"more", cmd_more, 1},       {"terminate", cmd_terminate, 1},
+    {"endgame", cmd_endgame, 1}, {"override", cmd_override, 1}, {"execute", cmd_execute, 2},
+    {"points", cmd_points, 2},   {"right", cmd_right, 2},     {"centre", cmd_centre, 2},
+    {"write", cmd_write, 1},     {"print", cmd_write, 1},     {"set", cmd_set, 4},
+    {"clear", cmd_clear, 1},     {"ensure", cmd_ensure, 4},   {"travel", cmd_travel, 2},
+    {"move", cmd_move, 4},       {"proxy", cmd_proxy, 1},
+};
+
+}  // namespace
+
+int perform_command()
+{
+    for (const command_type& command : commands) {
+        if (std::strcmp(word[0], command.name) != 0) continue;
+        if (parser::word_count() < command.fewest_words) {
+            noproprun();
+            return goes_on;
+        }
+        return command.perform();
+    }
+    report("^ERROR: In function \"%s\", unknown command \"%s\".^", word[0]);
+    return goes_on;
+}
+
+}  // namespace interpreter

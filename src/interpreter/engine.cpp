@@ -1,0 +1,156 @@
+// engine.cpp: the line loop of a function body: block words, loops, "break" and dispatch.
+#include "interpreter/engine.h"
+
+#include <cstring>
+
+#include "interpreter/commands.h"
+#include "interpreter/conditions.h"
+#include "interpreter/errors.h"
+#include "interpreter/functions.h"
+#include "interpreter/stack.h"
+#include "loader/game_file.h"
+#include "parser/tokenizer.h"
+#include "values/value.h"
+#include "world/fields.h"
+#include "world/world.h"
+
+namespace interpreter {
+
+std::int32_t current_level = 0;
+std::int32_t execution_level = 0;
+long top_of_do_loop = 0;
+long top_of_loop = 0;
+
+using parser::word;
+
+namespace {
+
+constexpr int body_goes_on = -1;
+
+bool is(const char* text, const char* name)
+{
+    return std::strcmp(text, name) == 0;
+}
+
+// Act on a block word; returns false when word[0] is none of them.
+bool block_word()
+{
+    const char* command = word[0];
+    if (is(command, "endif")) {
+        current_level--;
+        if (current_level < execution_level) execution_level = current_level;
+    } else if (is(command, "endall")) {
+        current_level = 0;
+        execution_level = 0;
+    } else if (is(command, "else")) {
+        if (current_level == execution_level) execution_level--;
+        else if (current_level == execution_level + 1) execution_level++;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void open_block(bool string_condition)
+{
+    current_level++;
+    if (word[3] == nullptr) {
+        noproprun();
+        return;
+    }
+    if (string_condition ? strcondition() : condition()) execution_level++;
+}
+
+void until_line()
+{
+    if (word[3] == nullptr) {
+        noproprun();
+    } else if (top_of_do_loop == 0) {
+        report("^ERROR: In function \"%s\", 'until' command without matching 'repeat' command.^");
+    } else if (!condition()) {
+        loader::game_seek(top_of_do_loop);
+    }
+}
+
+void endloop_line()
+{
+    if (top_of_loop == 0) {
+        report("^ERROR: In function \"%s\", 'endloop' command without matching 'loop' command.^");
+        return;
+    }
+    std::int64_t next = static_cast<std::int64_t>(world::noun[2]) + 1;
+    if (next > world::objects) {
+        top_of_loop = 0;
+        world::noun[2] = 0;
+    } else {
+        world::noun[2] = static_cast<std::int32_t>(next);
+        loader::game_seek(top_of_loop);
+    }
+}
+
+// "break": end the body with a result, or run a function and end only if it succeeds.
+int break_line()
+{
+    if (word[1] == nullptr || is(word[1], "true")) return 1;
+    if (is(word[1], "false")) return 0;
+    char name[world::function_name_capacity + 1];
+    world::copy_field(name, word[1]);
+    if (word[2] != nullptr) {
+        world::noun[3] = values::value_of(word[2]);
+        world::builtin(world::ARGUMENT) = values::value_of(word[2]);
+    }
+    return execute_nested(name) == 1 ? 1 : body_goes_on;
+}
+
+// Perform one line whose command word is not a block word; returns the body's result
+// when the line ends the body, else body_goes_on.
+int perform_line()
+{
+    const char* command = word[0];
+    if (is(command, "if")) open_block(false);
+    else if (is(command, "ifstring")) open_block(true);
+    else if (is(command, "repeat")) top_of_do_loop = loader::game_tell();
+    else if (is(command, "until")) until_line();
+    else if (is(command, "loop")) {
+        top_of_loop = loader::game_tell();
+        world::noun[2] = 1;
+    } else if (is(command, "endloop")) endloop_line();
+    else if (is(command, "break")) return break_line();
+    else return perform_command();
+    return body_goes_on;
+}
+
+}  // namespace
+
+int execute(const char* name)
+{
+    world::function_type* function = function_resolve(name);
+    world::executing_function = function;
+    if (function == nullptr) return 0;
+    current_level = 0;
+    execution_level = 0;
+    loader::game_seek(function->offset);
+    for (;;) {
+        // The end of the file ends a body as a "}" line does.
+        if (!loader::read_game_line(world::text_buffer, sizeof world::text_buffer)) return 1;
+        if (world::text_buffer[0] == '}') return 1;
+        parser::encapsulate();
+        if (word[0] == nullptr || block_word()) continue;
+        if (current_level != execution_level) {
+            if (is(word[0], "if") || is(word[0], "ifstring")) current_level++;
+            continue;
+        }
+        int result = perform_line();
+        if (result != body_goes_on) return result;
+    }
+}
+
+int execute_nested(const char* name)
+{
+    push_here();
+    int result = execute(name);
+    pop_stack();
+    return result;
+}
+
+}  // namespace interpreter

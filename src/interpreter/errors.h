@@ -1,0 +1,29 @@
+// errors.h: the run-time error messages shared by the engine, the commands and the resolvers.
+#pragma once
+
+namespace interpreter {
+
+// The name that run-time messages give the running function: its record's name, or a
+// placeholder while the game file loads or when no function runs.
+const char* running_function_name();
+
+// "Attempt to execute unknown function" with `name`.
+void unkfunrun(const char* name);
+
+// "... command with insufficient parameters." naming the running function and word[0].
+void noproprun();
+
+// "... reference to undefined object" with word[index].
+void unkobjrun(int index);
+
+// "... reference to undefined direction" with word[index].
+void unkdirrun(int index);
+
+// "... reference to undefined container" with `word`.
+void unkvarrun(const char* word);
+
+// Format an "In function" message with the running function's name and up to two more
+// texts, and write it. `format` holds %s for the name, then the given texts.
+void report(const char* format, const char* first = "", const char* second = "");
+
+}  // namespace interpreter

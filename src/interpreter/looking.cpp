@@ -1,0 +1,82 @@
+// looking.cpp: display, the light test and movement, shaped by functions of agreed names.
+#include "interpreter/looking.h"
+
+#include "control/config.h"
+#include "interpreter/engine.h"
+#include "parser/scope.h"
+#include "text/writer.h"
+#include "world/fields.h"
+#include "world/vocabulary.h"
+#include "world/world.h"
+
+namespace interpreter {
+
+int execute_for(const char* prefix, std::int32_t number)
+{
+    world::object_type* record = world::object_at(number);
+    if (record == nullptr) return 0;
+    world::copy_field(world::function_name, prefix);
+    world::append_field(world::function_name, record->label);
+    return execute(world::function_name);
+}
+
+int check_light(std::int32_t location)
+{
+    if (!world::has_attribute(location, world::DARK)) return 1;
+    for (std::int32_t number = 1; number <= world::objects; number++)
+        if (world::has_attribute(number, world::LUMINOUS) && parser::scope(number, "*present")) return 1;
+    return 0;
+}
+
+void display()
+{
+    // A player placed nowhere valid has no surroundings to describe.
+    if (!world::valid_object(world::player_location())) return;
+    if (!check_light(world::player_location())) {
+        execute("+dark_description");
+        return;
+    }
+    if (execute("before_look") == 1) return;
+    execute("+title");
+    if (world::builtin(world::DISPLAY_MODE) != 0) {
+        if (world::object_type* location = world::object_at(world::player_location()))
+            location->attributes &= ~world::VISITED;
+    }
+    execute_for("look_", world::player_location());
+    if (world::object_type* location = world::object_at(world::player_location()))
+        location->attributes |= world::VISITED;
+
+    for (std::int32_t number = 1; number <= world::objects; number++) {
+        world::object_type* record = world::object[number];
+        if (record->element[world::parent_element] != world::player_location() ||
+            record->element[world::mass_element] > 99 || (record->attributes & world::LOCATION))
+            continue;
+        if (control::spaced) text::newline();
+        // The description text is copied first: running it as a function reuses the buffers.
+        char described[world::described_capacity + 1];
+        world::copy_field(described, record->described);
+        if (execute(described) == 1) continue;
+        text::write_text(described);
+        text::write_text("^");
+    }
+    execute("after_look");
+}
+
+void move_player()
+{
+    if (execute_for("movement_", world::player_location()) == 1 || execute("+movement") == 1) {
+        world::builtin(world::TIME) = 0;
+        return;
+    }
+    world::object_type* player = world::object_at(world::player);
+    // An exit that holds no valid object number leads nowhere.
+    if (world::destination != 0 && player != nullptr && world::valid_object(world::destination)) {
+        player->element[world::parent_element] = world::destination;
+        display();
+        return;
+    }
+    world::builtin(world::TIME) = 0;
+    text::write_text("You can't go that way.^");
+}
+
+}  // namespace interpreter

@@ -1,0 +1,21 @@
+// looking.h: the built-in actions of describing the player's location and moving the player.
+#pragma once
+
+#include <cstdint>
+
+namespace interpreter {
+
+// Describe the player's location: darkness, the look functions and the objects present.
+void display();
+
+// 1 when `location` is lit: it lacks DARK, or a LUMINOUS object is present.
+int check_light(std::int32_t location);
+
+// Move the player to world::destination unless a movement function stops it.
+void move_player();
+
+// Run the function named `prefix` followed by the label of object `number`; 0 when the
+// object is invalid or no such function exists.
+int execute_for(const char* prefix, std::int32_t number);
+
+}  // namespace interpreter

@@ -1,0 +1,55 @@
+// stack.cpp: frames of interrupted bodies, strictly last in, first out.
+#include "interpreter/stack.h"
+
+#include "control/program.h"
+#include "interpreter/engine.h"
+#include "loader/game_file.h"
+#include "text/console.h"
+
+namespace interpreter {
+
+int stack = 0;
+
+namespace {
+
+stack_type backup[stack_capacity];
+
+}  // namespace
+
+void push_stack(long offset)
+{
+    if (stack == stack_capacity) {
+        text::print_direct("^ERROR: Stack overflow.^\n");
+        control::terminate(control::exit_stack_overflow);
+    }
+    stack_type& frame = backup[stack++];
+    frame.execution_level = execution_level;
+    frame.current_level = current_level;
+    frame.offset = offset;
+    frame.top_of_loop = top_of_loop;
+    frame.top_of_do_loop = top_of_do_loop;
+    frame.executing_function = world::executing_function;
+    frame.loop_counter = world::noun[2];
+}
+
+void pop_stack()
+{
+    stack_type& frame = backup[--stack];
+    // noun3 is the loop counter. When the called code ran a loop of its own, it moved
+    // top_of_loop; the caller's loop then resumes with its own counter rather than
+    // starting its objects over.
+    if (frame.top_of_loop != 0 && top_of_loop != frame.top_of_loop) world::noun[2] = frame.loop_counter;
+    world::executing_function = frame.executing_function;
+    current_level = frame.current_level;
+    top_of_loop = frame.top_of_loop;
+    top_of_do_loop = frame.top_of_do_loop;
+    execution_level = frame.execution_level;
+    loader::game_seek(frame.offset);
+}
+
+void push_here()
+{
+    push_stack(loader::game_tell());
+}
+
+}  // namespace interpreter

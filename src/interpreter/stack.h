@@ -1,0 +1,34 @@
+// stack.h: the return stack that lets a body run other functions in the middle of a line.
+#pragma once
+
+#include <cstdint>
+
+#include "world/world.h"
+
+namespace interpreter {
+
+constexpr int stack_capacity = 40;
+
+struct stack_type {
+    std::int32_t execution_level;
+    std::int32_t current_level;
+    long offset;                              // where the interrupted body resumes
+    long top_of_loop;
+    long top_of_do_loop;
+    world::function_type* executing_function;
+    std::int32_t loop_counter;                // noun3 while the caller's "loop" was active
+};
+
+extern int stack;                             // frames in use
+
+// Save the interpreter's state with the resume position `offset`; a 41st frame ends the
+// program with status 45.
+void push_stack(long offset);
+
+// Restore the newest saved state and move the game file back to its resume position.
+void pop_stack();
+
+// push_stack at the game file's current position: the line after the command.
+void push_here();
+
+}  // namespace interpreter

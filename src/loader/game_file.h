@@ -1,0 +1,29 @@
+// game_file.h: the open game file, read line by line and repositioned by byte offset.
+#pragma once
+
+#include <cstddef>
+
+namespace loader {
+
+// Open `path` as the game file. Returns false when it cannot be opened.
+bool open_game_file(const char* path);
+
+// True while a game file is open.
+bool game_file_open();
+
+// Close the game file, if open.
+void close_game_file();
+
+// Read the next line, up to and including its line feed, with at most capacity-1 characters
+// (a longer line comes in pieces). A carriage return just before a line feed is dropped.
+// Returns false when the read reached the end of the file; a last line without a line feed
+// is therefore not returned.
+bool read_game_line(char* buffer, std::size_t capacity);
+
+// The byte position of the next character to be read.
+long game_tell();
+
+// Move to byte position `position`. A position inside the read buffer costs no system call.
+void game_seek(long position);
+
+}  // namespace loader

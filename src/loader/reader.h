@@ -1,0 +1,19 @@
+// reader.h: loading a game file into the world tables, and the load-time error reporters.
+#pragma once
+
+namespace loader {
+
+extern bool loading;                          // true while read_gamefile runs
+
+// Load the declarations of the open game file in two passes. Ends the program on errors.
+void read_gamefile();
+
+// Load-time messages; the reader counts the errors they report.
+void noproperr(int line);
+void unkkeyerr(int line, int index);
+void unkobjerr(int line, int index);
+
+// Report that memory ran out and end the program with status 49.
+[[noreturn]] void outofmem();
+
+}  // namespace loader

@@ -1,0 +1,37 @@
+// console.cpp: keyboard reading and direct output on the standard streams.
+#include "text/console.h"
+
+#include <cstdio>
+
+namespace text {
+
+void print_direct(const char* text)
+{
+    std::fputs(text, stdout);
+}
+
+bool read_keyboard_line(char* buffer, std::size_t capacity)
+{
+    std::fflush(stdout);
+    std::size_t length = 0;
+    // Read like a bounded line read: stop after a line feed or when the buffer is full.
+    while (length + 1 < capacity) {
+        int c = std::getchar();
+        if (c == EOF) {
+            buffer[length] = '\0';
+            return false;
+        }
+        buffer[length++] = static_cast<char>(c);
+        if (c == '\n') break;
+    }
+    buffer[length] = '\0';
+    return true;
+}
+
+bool read_key()
+{
+    std::fflush(stdout);
+    return std::getchar() != EOF;
+}
+
+}  // namespace text

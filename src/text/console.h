@@ -1,0 +1,20 @@
+// console.h: the one place that reads the keyboard and writes directly to standard output.
+#pragma once
+
+#include <cstddef>
+
+namespace text {
+
+// Write `text` directly to standard output, bypassing the text writer.
+void print_direct(const char* text);
+
+// Read one keyboard line of at most capacity-1 characters into `buffer` (a longer line stays
+// in the input for the next read). Standard output is flushed first. Returns false when the
+// read reached the end of input, even after some characters; the buffer then holds what was read.
+bool read_keyboard_line(char* buffer, std::size_t capacity);
+
+// Read a single character from the keyboard, flushing standard output first.
+// Returns false at the end of input.
+bool read_key();
+
+}  // namespace text

@@ -1,0 +1,14 @@
+// macros.h: text macros such as noun1{the}, expanded by the commands "write" and "print".
+#pragma once
+
+#include <cstdint>
+
+namespace text {
+
+// When `word` is a macro, write its expansion and return 1; otherwise write nothing, return 0.
+int macro_resolve(const char* word);
+
+// The object's name words in temp_buffer, each preceded by a space (plus_signs 0) or "+" (1).
+const char* object_names(std::int32_t number, int plus_signs);
+
+}  // namespace text

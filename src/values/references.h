@@ -1,0 +1,22 @@
+// references.h: words that name objects, object elements and assignable cells.
+#pragma once
+
+#include <cstdint>
+
+namespace values {
+
+// The object a word names ("noun1".."noun4", "player", "here", "self" or a label), or 0.
+std::int32_t object_resolve(const char* word);
+
+// True when `word` is an element reference such as box(parent) that resolves; then world::oec
+// holds the element's value and world::object_element_address its cell.
+bool object_element_resolve(const char* word);
+
+// The cell a word names as an assignable container, or null.
+std::int32_t* container_resolve(const char* word);
+
+// The object named by `word` as an object reference, else by the value of a variable of that
+// name when it is an object number; 0 otherwise.
+std::int32_t object_or_variable(const char* word);
+
+}  // namespace values

@@ -1,0 +1,97 @@
+// vocabulary.cpp: translators from the fixed vocabulary of the language to numbers.
+#include "world/vocabulary.h"
+
+#include <cstring>
+
+#include "interpreter/looking.h"
+#include "world/fields.h"
+#include "world/world.h"
+
+namespace world {
+
+namespace {
+
+struct named_value {
+    const char* name;
+    std::int32_t value;
+};
+
+// Location attributes first, then object attributes; both share the same bits.
+constexpr named_value attribute_names[] = {
+    {"VISITED", 1}, {"DARK", 2}, {"ON_WATER", 4}, {"UNDER_WATER", 8}, {"WITHOUT_AIR", 16},
+    {"OUTDOORS", 32}, {"MID_AIR", 64}, {"TIGHT_ROPE", 128}, {"POLLUTED", 256}, {"SOLVED", 512},
+    {"MID_WATER", 1024}, {"DARKNESS", 2048},
+    {"CLOSED", 1}, {"LOCKED", 2}, {"DEAD", 4}, {"IGNITABLE", 8}, {"WORN", 16}, {"CONCEALING", 32},
+    {"LUMINOUS", 64}, {"WEARABLE", 128}, {"CLOSABLE", 256}, {"LOCKABLE", 512}, {"ANIMATE", 1024},
+    {"LIQUID", 2048}, {"CONTAINER", 4096}, {"SURFACE", 8192}, {"PLURAL", 16384},
+    {"FLAMMABLE", 32768}, {"BURNING", 65536}, {"LOCATION", 131072}, {"ON", 262144},
+    {"DAMAGED", 524288}, {"FEMALE", 1048576}, {"POSSESSIVE", 2097152}, {"OUT_OF_REACH", 4194304},
+    {"TOUCHED", 8388608}, {"SCORED", 16777216}, {"SITTING", 33554432}, {"CUSTOM1", 67108864},
+    {"CUSTOM2", 134217728}, {"CUSTOM3", 268435456}, {"CUSTOM4", 536870912},
+    {"CUSTOM5", 1073741824},
+};
+
+constexpr const char* direction_names[] = {
+    "north", "south", "east", "west", "northeast", "northwest",
+    "southeast", "southwest", "up", "down", "in", "out",
+};
+
+constexpr named_value element_names[] = {
+    {"group", 0}, {"one", 1}, {"two", 2}, {"three", 3}, {"next", 4}, {"previous", 5},
+    {"mass", 6}, {"quantity", 7}, {"capacity", 7}, {"points", 8}, {"counter", 9},
+    {"index", 10}, {"status", 11}, {"parent", 12},
+};
+
+constexpr named_value builtin_defaults[] = {
+    {"COMPASS", 0}, {"TOTAL_MOVES", 0}, {"TIME", 0}, {"SCORE", 0},
+    {"INTERNAL_VERSION", 1}, {"DISPLAY_MODE", 0}, {"MAX_RAND", 100}, {"ARGUMENT", 0},
+};
+
+// Bring the DARKNESS bit of the player's location up to date. While the game loads there
+// may be no placed player yet; then no record is touched.
+void refresh_darkness()
+{
+    object_type* location = object_at(player_location());
+    if (location == nullptr) return;
+    if (interpreter::check_light(player_location()))
+        location->attributes &= ~DARKNESS;
+    else
+        location->attributes |= DARKNESS;
+}
+
+}  // namespace
+
+std::int32_t attribute_resolve(const char* name)
+{
+    for (const named_value& attribute : attribute_names) {
+        if (std::strcmp(name, attribute.name) == 0) {
+            if (std::strcmp(name, "DARKNESS") == 0) refresh_darkness();
+            return attribute.value;
+        }
+    }
+    return 0;
+}
+
+int direction_resolve(const char* name)
+{
+    for (int index = 0; index < 12; index++)
+        if (std::strcmp(name, direction_names[index]) == 0) return index;
+    return -1;
+}
+
+int element_resolve(const char* name)
+{
+    for (const named_value& element : element_names)
+        if (std::strcmp(name, element.name) == 0) return element.value;
+    return -1;
+}
+
+void set_defaults()
+{
+    for (int index = 0; index < 8; index++) {
+        copy_field(variable[index]->name, builtin_defaults[index].name);
+        variable[index]->value = builtin_defaults[index].value;
+    }
+}
+
+}  // namespace world

@@ -1,0 +1,98 @@
+// world.cpp: the single instance of the world tables and the shared state.
+#include "world/world.h"
+
+#include <cstring>
+
+#include "world/fields.h"
+
+namespace world {
+
+object_type* object[max_objects + 1];
+int objects = 0;
+variable_type* variable[8];
+variable_type* variable_table = nullptr;
+constant_type* constant_table = nullptr;
+function_type* function_table = nullptr;
+synonym_type* synonym_table = nullptr;
+filter_type* filter_table = nullptr;
+grammar_type* grammar_table = nullptr;
+
+std::int32_t player = 0;
+std::int32_t player_backup = 0;
+std::int32_t noun[4];
+std::int32_t noun3_backup = 0;
+std::int32_t it = 0, them = 0, him = 0, her = 0;
+std::int32_t integer = 0;
+char textString[line_capacity + 1];
+
+char text_buffer[line_capacity + 1];
+char error_buffer[1025];
+char temp_buffer[temp_capacity + 1];
+char function_name[command_capacity + 1];
+char override[command_capacity + 1];
+char default_function[command_capacity + 1];
+char before_function[command_capacity + 1];
+char after_function[command_capacity + 1];
+char object_name[command_capacity + 1];
+char last_command[command_capacity + 1];
+char current_command[command_capacity + 1];
+
+int custom_error = 0;
+int object_expected = 0;
+std::int32_t destination = 0;
+std::int32_t oec = 0;
+std::int32_t* object_element_address = nullptr;
+std::int32_t parent = 0;
+function_type* executing_function = nullptr;
+int restarting = 0;
+
+bool valid_object(std::int64_t number)
+{
+    return number >= 1 && number <= objects && object[number] != nullptr;
+}
+
+object_type* object_at(std::int64_t number)
+{
+    return valid_object(number) ? object[number] : nullptr;
+}
+
+std::int32_t parent_of_object(std::int64_t number)
+{
+    object_type* record = object_at(number);
+    return record ? record->element[parent_element] : 0;
+}
+
+std::int32_t player_location()
+{
+    return parent_of_object(player);
+}
+
+std::int32_t& builtin(builtin_variable which)
+{
+    return variable[which]->value;
+}
+
+bool has_attribute(std::int64_t number, std::int32_t bits)
+{
+    object_type* record = object_at(number);
+    return record && (record->attributes & bits) == bits;
+}
+
+void copy_text(char* field, std::size_t capacity, const char* source)
+{
+    std::size_t length = std::strlen(source);
+    if (length > capacity - 1) length = capacity - 1;
+    std::memmove(field, source, length);
+    field[length] = '\0';
+}
+
+void append_text(char* field, std::size_t capacity, const char* source)
+{
+    std::size_t used = strnlen(field, capacity - 1);
+    std::size_t length = std::strlen(source);
+    if (length > capacity - 1 - used) length = capacity - 1 - used;
+    std::memmove(field + used, source, length);
+    field[used + length] = '\0';
+}
+
+}  // namespace world
