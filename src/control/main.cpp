@@ -22,6 +22,13 @@ namespace {
 
 using world::builtin;
 
+// A command line is read with room for 80 characters including the terminator, so a longer
+// line arrives in pieces of 79, each its own turn.
+constexpr std::size_t command_line_room = 80;
+
+// The typed game file name is read with room for 255 characters including the terminator.
+constexpr std::size_t game_name_room = 255;
+
 // Take the game file name from the command line, or ask for it; open the file or end the
 // program. The prefixed name is kept whole for opening, so a long path is never opened cut.
 void open_game(int argc, char** argv)
@@ -31,7 +38,7 @@ void open_game(int argc, char** argv)
         control::version_info();
         text::print_direct("ENTER NAME OF GAME FILE: ");
         // The end of input, even after some characters, counts as an empty line.
-        if (!text::read_keyboard_line(world::temp_buffer, sizeof world::temp_buffer))
+        if (!text::read_keyboard_line(world::temp_buffer, game_name_room))
             world::copy_field(world::temp_buffer, "\n");
         world::copy_field(world::text_buffer, world::temp_buffer);
         text::row = 0;
@@ -102,7 +109,7 @@ void lower_case_command()
         text::print_direct(">");
         interpreter::execute("+before");
         world::copy_field(world::last_command, world::current_command);
-        if (!text::read_keyboard_line(world::text_buffer, world::command_capacity + 1)) {
+        if (!text::read_keyboard_line(world::text_buffer, command_line_room)) {
             text::print_direct("END OF FILE\n");
             control::terminate(control::exit_normal);
         }

@@ -125,8 +125,8 @@ std::string checked_path(const std::string& path, int line)
 // Returns nothing for any other line, which is then content.
 std::optional<Section> parse_marker(const std::string& text, int line)
 {
-    static const std::set<std::string> names = {"game",  "config", "file",   "args",
-                                                "input", "output", "status", "after"};
+    static const std::set<std::string> names = {"game",  "bundled", "config", "file",  "args",
+                                                "input", "output",  "status", "after"};
     std::string body = without_line_feed(text);
     if (body.rfind("=== ", 0) != 0) return std::nullopt;
     std::string rest = body.substr(4);
@@ -138,7 +138,7 @@ std::optional<Section> parse_marker(const std::string& text, int line)
     section.name = words[0];
     section.line = line;
     std::size_t next = 1;
-    if (section.name == "file" || section.name == "after") {
+    if (section.name == "file" || section.name == "after" || section.name == "bundled") {
         if (words.size() < 2) throw CaseError{line, "'=== " + section.name + "' needs a PATH"};
         section.path = checked_path(words[1], line);
         next = 2;
@@ -309,7 +309,34 @@ int parse_status(const Section& section)
     return value;
 }
 
-Case build_case(const std::vector<Section>& sections)
+std::optional<std::string> read_file(const fs::path& path);
+
+// The repository holds the case: the parent of the nearest folder named "tests" above it.
+fs::path repository_root(const std::string& case_path)
+{
+    fs::path dir = fs::absolute(case_path).lexically_normal().parent_path();
+    for (fs::path at = dir; !at.empty() && at != at.root_path(); at = at.parent_path()) {
+        if (at.filename() == "tests") return at.parent_path();
+    }
+    return {};
+}
+
+// "=== bundled NAME": game.narv becomes a copy of games/NAME of the repository.
+std::string bundled_game(const Section& section, const std::string& case_path)
+{
+    for (const Line& line : section.content) {
+        if (without_line_feed(line.text).find_first_not_of(" \t\r") != std::string::npos) {
+            throw CaseError{line.number, "'=== bundled' takes no content"};
+        }
+    }
+    fs::path root = repository_root(case_path);
+    if (root.empty()) throw CaseError{section.line, "the case file is not inside a 'tests' folder"};
+    std::optional<std::string> data = read_file(root / "games" / section.path);
+    if (!data) throw CaseError{section.line, "cannot read games/" + section.path};
+    return *data;
+}
+
+Case build_case(const std::vector<Section>& sections, const std::string& case_path)
 {
     Case c;
     std::set<std::string> seen;                 // one-off sections
@@ -339,6 +366,9 @@ Case build_case(const std::vector<Section>& sections)
         if (s.name == "game") {
             claim_path("game.narv", s.line);
             c.files.push_back({"game.narv", section_text(s), s.line});
+        } else if (s.name == "bundled") {
+            claim_path("game.narv", s.line);
+            c.files.push_back({"game.narv", bundled_game(s, case_path), s.line});
         } else if (s.name == "config") {
             claim_path("narv.conf", s.line);
             c.files.push_back({"narv.conf", section_text(s), s.line});
@@ -743,7 +773,7 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        Case c = build_case(split_sections(*data));
+        Case c = build_case(split_sections(*data), case_path);
         return run_case(case_path, binary, c);
     } catch (const CaseError& error) {
         std::cout << case_path << ":";
