@@ -75,9 +75,7 @@ void load_configuration()
 void clamp_screen_size()
 {
     if (screen_width < 30) screen_width = 30;
-    if (screen_width > widest_screen) screen_width = widest_screen;
     if (screen_depth < 10) screen_depth = 10;
-    if (screen_depth > deepest_screen) screen_depth = deepest_screen;
 }
 
 void reset_settings()

@@ -17,18 +17,14 @@ extern std::int16_t echo;                     // echo each command line as read
 extern std::int32_t significance;             // leading characters that count in word comparisons
 extern char save_directory[directory_capacity + 1];  // prefix of every save file name
 
-// Widest and deepest screen the writer supports: a padded line must fit the aligned-line
-// buffer, and the pager's arithmetic must stay far from overflow.
-constexpr std::int32_t widest_screen = 254;
-constexpr std::int32_t deepest_screen = 1000;
-
 // Read the configuration file open in `config` to its end, apply each known key, and close it.
 void read_config_file(std::FILE* config);
 
 // Open "./narv.conf", else "/etc/narv.conf", and read the first that opens.
 void load_configuration();
 
-// Bring the screen size into the range the writer supports.
+// Raise a width below 30 to 30 and a depth below 10 to 10; there is no upper bound (the writer
+// keeps its aligned lines within their own limit).
 void clamp_screen_size();
 
 // Put every setting back to its default (for tests).

@@ -67,7 +67,7 @@ void open_game(int argc, char** argv)
 void start_game()
 {
     loader::read_gamefile();
-    state::save_game_state();  // the backups start as the loaded values
+    state::save_game_state();  // an undo asked for during the introduction finds the loaded values
     if (!world::valid_object(2)) {
         text::write_text("^ERROR: A NARV game must contain at least one object ");
         text::write_text("to represent the player), and at least one location ");
@@ -82,6 +82,9 @@ void start_game()
         control::terminate(control::exit_no_player);
     }
     interpreter::execute("+eachturn");
+    // Until the first command line takes its snapshot, an undo (the end-of-game question
+    // asks for one without checks) returns to the game as start-up left it.
+    state::save_game_state();
 }
 
 void lower_case_command()

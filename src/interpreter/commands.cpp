@@ -98,12 +98,19 @@ int cmd_endgame()
             if (endgame_restore()) return 1;
             text::write_text("^Unable to restore file.^");
             break;
+        // A restart runs "+intro" and an undo describes the location, both in the middle
+        // of this body, so they run in a frame like any other call from a body: a game
+        // that asks again from there can nest only as deep as the return stack allows.
         case 'S': case 's':
             text::write_text("^Restarting...^");
+            push_here();
             state::restart_game();
+            pop_stack();
             return 1;
         case 'U': case 'u':
+            push_here();
             state::restore_game_state();
+            pop_stack();
             return 1;
         default:
             break;

@@ -20,6 +20,7 @@ std::int32_t current_level = 0;
 std::int32_t execution_level = 0;
 long top_of_do_loop = 0;
 long top_of_loop = 0;
+std::uint32_t loop_starts = 0;
 
 using parser::word;
 
@@ -114,6 +115,7 @@ int perform_line()
     else if (is(command, "loop")) {
         top_of_loop = loader::game_tell();
         world::noun[2] = 1;
+        loop_starts++;
     } else if (is(command, "endloop")) endloop_line();
     else if (is(command, "break")) return break_line();
     else return perform_command();

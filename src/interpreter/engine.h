@@ -10,6 +10,8 @@ extern std::int32_t current_level;            // "if" blocks open at the current
 extern std::int32_t execution_level;          // depth up to which lines are performed
 extern long top_of_do_loop;                   // line after the last "repeat"; 0 for none
 extern long top_of_loop;                      // line after the active "loop"; 0 for none
+extern std::uint32_t loop_starts;             // "loop" lines performed so far; a frame compares it
+                                              // to tell whether the called code began a loop
 
 // Run the function named `name`. Returns 0 when there is none, else the body's result:
 // 1 when it dealt with the matter, 0 when it declined ("break false").

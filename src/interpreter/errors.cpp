@@ -1,6 +1,7 @@
 // errors.cpp: formatting and writing the run-time error messages.
 #include "interpreter/errors.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "loader/reader.h"
@@ -18,6 +19,16 @@ const char* word_or_empty(int index)
     return text ? text : "";
 }
 
+// Write the message just formatted into error_buffer, `length` being what the formatting
+// wanted to write. A message cut at the buffer's end gets "^" as its last character, so
+// that it still ends its line instead of running into what is written next.
+void write_formatted(int length)
+{
+    if (length >= static_cast<int>(sizeof world::error_buffer))
+        world::error_buffer[sizeof world::error_buffer - 2] = '^';
+    text::write_text(world::error_buffer);
+}
+
 }  // namespace
 
 const char* running_function_name()
@@ -26,19 +37,24 @@ const char* running_function_name()
     return loader::loading ? "(game file)" : "(none)";
 }
 
+void write_error(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    int length = std::vsnprintf(world::error_buffer, sizeof world::error_buffer, format, arguments);
+    va_end(arguments);
+    write_formatted(length);
+}
+
 void report(const char* format, const char* first, const char* second)
 {
-    // snprintf cuts a message that would not fit the buffer.
-    std::snprintf(world::error_buffer, sizeof world::error_buffer, format,
-                  running_function_name(), first, second);
-    text::write_text(world::error_buffer);
+    write_formatted(std::snprintf(world::error_buffer, sizeof world::error_buffer, format,
+                                  running_function_name(), first, second));
 }
 
 void unkfunrun(const char* name)
 {
-    std::snprintf(world::error_buffer, sizeof world::error_buffer,
-                  "^ERROR: Attempt to execute unknown function \"%s\".^", name);
-    text::write_text(world::error_buffer);
+    write_error("^ERROR: Attempt to execute unknown function \"%s\".^", name);
 }
 
 void noproprun()

@@ -22,6 +22,11 @@ void unkdirrun(int index);
 // "... reference to undefined container" with `word`.
 void unkvarrun(const char* word);
 
+// Format a message into error_buffer and write it through the text writer. A message that
+// does not fit the buffer is cut, and its last character becomes "^" so that it still ends
+// its line. The reporters of this module and of the loader and the resolvers use it.
+void write_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Format an "In function" message with the running function's name and up to two more
 // texts, and write it. `format` holds %s for the name, then the given texts.
 void report(const char* format, const char* first = "", const char* second = "");

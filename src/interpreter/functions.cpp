@@ -9,6 +9,12 @@
 
 namespace interpreter {
 
+namespace {
+
+bool too_long_expansion = false;  // the last rewritten name did not fit function_name
+
+}  // namespace
+
 const char* expand_function(const char* name)
 {
     char copy[world::function_name_capacity + 1];
@@ -21,6 +27,10 @@ const char* expand_function(const char* name)
     world::object_type* record = world::object_at(values::object_or_variable(copy));
     if (record == nullptr) return name;
 
+    // A rewritten name longer than a function name can hold matches no record; it is
+    // kept cut in function_name, and too_long_expansion tells function_resolve so.
+    too_long_expansion = std::strlen(function_part) + 1 + std::strlen(record->label) >
+                         static_cast<std::size_t>(world::function_name_capacity);
     world::copy_field(world::function_name, function_part);
     world::append_field(world::function_name, "_");
     world::append_field(world::function_name, record->label);
@@ -30,7 +40,9 @@ const char* expand_function(const char* name)
 world::function_type* function_resolve(const char* name)
 {
     if (world::function_table == nullptr) return nullptr;
-    return world::find_function(expand_function(name));
+    const char* search = expand_function(name);
+    if (search == world::function_name && too_long_expansion) return nullptr;
+    return world::find_function(search);
 }
 
 }  // namespace interpreter

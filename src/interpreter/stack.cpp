@@ -30,15 +30,18 @@ void push_stack(long offset)
     frame.top_of_do_loop = top_of_do_loop;
     frame.executing_function = world::executing_function;
     frame.loop_counter = world::noun[2];
+    frame.loop_starts = loop_starts;
 }
 
 void pop_stack()
 {
     stack_type& frame = backup[--stack];
-    // noun3 is the loop counter. When the called code ran a loop of its own, it moved
-    // top_of_loop; the caller's loop then resumes with its own counter rather than
-    // starting its objects over.
-    if (frame.top_of_loop != 0 && top_of_loop != frame.top_of_loop) world::noun[2] = frame.loop_counter;
+    // noun3 is the loop counter. When the called code began a loop of its own (even one at
+    // the same line, as a function calling itself does) or moved top_of_loop, the caller's
+    // loop resumes with its own counter rather than starting its objects over or skipping
+    // to where the called loop stopped.
+    if (frame.top_of_loop != 0 && (loop_starts != frame.loop_starts || top_of_loop != frame.top_of_loop))
+        world::noun[2] = frame.loop_counter;
     world::executing_function = frame.executing_function;
     current_level = frame.current_level;
     top_of_loop = frame.top_of_loop;

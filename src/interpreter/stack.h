@@ -17,6 +17,7 @@ struct stack_type {
     long top_of_do_loop;
     world::function_type* executing_function;
     std::int32_t loop_counter;                // noun3 while the caller's "loop" was active
+    std::uint32_t loop_starts;                // loop_starts when the frame was saved
 };
 
 extern int stack;                             // frames in use

@@ -3,6 +3,7 @@
 #include "loader/game_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -49,6 +50,13 @@ bool open_game_file(const char* path)
 {
     int opened = open(path, O_RDONLY);
     if (opened < 0) return false;
+    // Bodies are read again by position, so only a regular file serves: a directory or a pipe
+    // opens, but would read as an empty game.
+    struct stat status;
+    if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(opened);
+        return false;
+    }
     descriptor = opened;
     window_start = 0;
     window_length = 0;

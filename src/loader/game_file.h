@@ -5,7 +5,7 @@
 
 namespace loader {
 
-// Open `path` as the game file. Returns false when it cannot be opened.
+// Open `path` as the game file. Returns false when it cannot be opened or is no regular file.
 bool open_game_file(const char* path);
 
 // True while a game file is open.

@@ -1,11 +1,11 @@
 // reader.cpp: the two passes that turn a game file's declarations into the world tables.
 #include "loader/reader.h"
 
-#include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "control/program.h"
+#include "interpreter/errors.h"
 #include "loader/game_file.h"
 #include "loader/grammar_builder.h"
 #include "parser/tokenizer.h"
@@ -27,7 +27,8 @@ namespace {
 
 /* The reader's working state for one load. */
 int error_count = 0;                          // errors reported so far
-int line_number = 0;                          // line counter of the current pass
+long line_number = 0;                         // line counter of the current pass (a long: a
+                                              // file may hold more lines than an int counts)
 int current_record = 0;                       // object declared last (second pass)
 int last_location = 0;                        // location declared last (second pass)
 world::variable_type* last_variable = nullptr;
@@ -71,15 +72,9 @@ int words_after_keyword()
     return parser::word_count() - 1;
 }
 
-void format_and_write(const char* format, int line, const char* text)
-{
-    std::snprintf(world::error_buffer, sizeof world::error_buffer, format, line, text);
-    text::write_text(world::error_buffer);
-}
-
 void count_error(const char* format, const char* text)
 {
-    format_and_write(format, line_number, text);
+    interpreter::write_error(format, line_number, text);
     error_count++;
 }
 
@@ -97,7 +92,7 @@ void define_functions()
             record->self = 0;
         } else if (world::objects == 0) {
             delete record;
-            count_error("^ERROR: In line %d, non-global function before object or location.^", "");
+            count_error("^ERROR: In line %ld, non-global function before object or location.^", "");
             continue;
         } else {
             world::copy_field(record->name, name, 59);
@@ -274,10 +269,8 @@ void set_element(world::object_type* record, std::int32_t index)
         return;
     }
     if (index < 0 || index > 12) {
-        std::snprintf(world::error_buffer, sizeof world::error_buffer,
-                      "^ERROR: In line %d, constant \"%s\" names no element (%d).^",
-                      line_number, word[0], index);
-        text::write_text(world::error_buffer);
+        interpreter::write_error("^ERROR: In line %ld, constant \"%s\" names no element (%d).^",
+                                 line_number, word[0], index);
         error_count++;
         return;
     }
@@ -353,7 +346,7 @@ void apply_property()
     }
     world::object_type* record = world::object_at(current_record);
     if (record == nullptr) {
-        count_error("^ERROR: In line %d, \"%s\" property before any object or location.^", keyword);
+        count_error("^ERROR: In line %ld, \"%s\" property before any object or location.^", keyword);
         return;
     }
     if (std::strcmp(keyword, "has") == 0) {
@@ -430,27 +423,27 @@ void read_gamefile()
     if (error_count == 1) {
         text::write_text("1 error detected.^");
     } else {
-        std::snprintf(world::error_buffer, sizeof world::error_buffer, "%d errors detected.^", error_count);
-        text::write_text(world::error_buffer);
+        interpreter::write_error("%d errors detected.^", error_count);
     }
     control::terminate(control::exit_load_errors);
 }
 
-void noproperr(int line)
+void noproperr(long line)
 {
-    format_and_write("^ERROR: In line %d, \"%s\" keyword with insufficient parameters.^", line,
-                     word[0] ? word[0] : "");
+    interpreter::write_error("^ERROR: In line %ld, \"%s\" keyword with insufficient parameters.^", line,
+                             word[0] ? word[0] : "");
 }
 
-void unkkeyerr(int line, int index)
+void unkkeyerr(long line, int index)
 {
-    format_and_write("^ERROR: In line %d, unknown keyword \"%s\".^", line, word[index] ? word[index] : "");
+    interpreter::write_error("^ERROR: In line %ld, unknown keyword \"%s\".^", line,
+                             word[index] ? word[index] : "");
 }
 
-void unkobjerr(int line, int index)
+void unkobjerr(long line, int index)
 {
-    format_and_write("^ERROR: In line %d, reference to undefined item \"%s\".^", line,
-                     word[index] ? word[index] : "");
+    interpreter::write_error("^ERROR: In line %ld, reference to undefined item \"%s\".^", line,
+                             word[index] ? word[index] : "");
 }
 
 void outofmem()

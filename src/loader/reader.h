@@ -9,9 +9,9 @@ extern bool loading;                          // true while read_gamefile runs
 void read_gamefile();
 
 // Load-time messages; the reader counts the errors they report.
-void noproperr(int line);
-void unkkeyerr(int line, int index);
-void unkobjerr(int line, int index);
+void noproperr(long line);
+void unkkeyerr(long line, int index);
+void unkobjerr(long line, int index);
 
 // Report that memory ran out and end the program with status 49.
 [[noreturn]] void outofmem();

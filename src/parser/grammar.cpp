@@ -2,6 +2,7 @@
 #include "parser/grammar.h"
 
 #include <cstring>
+#include <string>
 
 #include "interpreter/engine.h"
 #include "interpreter/errors.h"
@@ -83,49 +84,58 @@ world::grammar_type* match_words()
     return node;
 }
 
-void join(name_buffer& name, const char* first, const char* second = "", const char* third = "",
-          const char* fourth = "", const char* fifth = "")
+// A name built whole, never cut: with long labels it can outgrow the name buffers.
+std::string join(const char* first, const char* second = "", const char* third = "",
+                 const char* fourth = "", const char* fifth = "")
 {
-    world::copy_field(name, first);
-    world::append_field(name, second);
-    world::append_field(name, third);
-    world::append_field(name, fourth);
-    world::append_field(name, fifth);
+    std::string name = first;
+    name.append(second).append(third).append(fourth).append(fifth);
+    return name;
+}
+
+// Keep `name` in one of the name buffers. A name that does not fit is kept as the empty
+// name, which no declared function has: a cut copy could be the name of another function.
+void keep(name_buffer& buffer, const std::string& name)
+{
+    world::copy_field(buffer, name.size() <= world::command_capacity ? name.c_str() : "");
 }
 
 void run_action(const char* action)
 {
     // Every name is built before the first function runs: running one reuses the line
-    // buffer that the command's words live in, and may change the nouns.
-    name_buffer specific;
-    name_buffer override_name;
-    name_buffer general;
+    // buffer that the command's words live in, and may change the nouns. The names are
+    // run whole, so one longer than any declared function name finds no function.
     const std::int32_t first = world::noun[0];
     const std::int32_t second = world::noun[1];
-    join(world::override, action, "_");
-    join(world::before_function, "+before_", action);
-    join(world::after_function, "+after_", action);
-    join(world::default_function, "+default_", action);
+    std::string specific;
+    std::string override_name;
     if (first == 0) {
         const char* location = label_of(world::player_location());
-        join(specific, action, "_", location);
-        join(override_name, action, "_override_", location);
+        specific = join(action, "_", location);
+        override_name = join(action, "_override_", location);
     } else if (second == 0) {
-        join(specific, action, "_", label_of(first));
-        join(override_name, action, "_override_", label_of(first));
+        specific = join(action, "_", label_of(first));
+        override_name = join(action, "_override_", label_of(first));
     } else {
-        join(specific, action, "_", label_of(second), "_", label_of(first));
-        join(override_name, action, "_", label_of(second), "_override_", label_of(first));
+        specific = join(action, "_", label_of(second), "_", label_of(first));
+        override_name = join(action, "_", label_of(second), "_override_", label_of(first));
     }
-    join(general, "+", action);
-    join(world::function_name, action, "_");
+    const std::string general = join("+", action);
+    const std::string before = join("+before_", action);
+    const std::string after = join("+after_", action);
+    keep(world::override, join(action, "_"));
+    keep(world::before_function, before);
+    keep(world::after_function, after);
+    keep(world::default_function, join("+default_", action));
+    keep(world::function_name, specific);
 
-    if (interpreter::execute(world::before_function) == 1) return;
-    if (interpreter::execute(specific) != 1) {
-        world::copy_field(world::override, override_name);
-        if (interpreter::execute(general) != 1) interpreter::unkfunrun(general);
+    if (interpreter::execute(before.c_str()) == 1) return;
+    if (interpreter::execute(specific.c_str()) != 1) {
+        keep(world::override, override_name);
+        keep(world::function_name, general);
+        if (interpreter::execute(general.c_str()) != 1) interpreter::unkfunrun(general.c_str());
     }
-    interpreter::execute(world::after_function);
+    interpreter::execute(after.c_str());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "state/savefile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -18,30 +19,50 @@
 
 namespace state {
 
+ssize_t (*write_file)(int, const void*, std::size_t) = ::write;
+
 namespace {
+
+// What a save file field holds, for the checks a restore makes before taking a value over.
+enum class field_kind { plain, parent, player };
 
 // Every changeable cell in save file order: the variables, then the elements and the
 // attributes of each object without nosave, then the player and the fourth noun cell.
+// `visit` gets the cell and its kind and returns false to stop the walk.
 template <typename Visit>
 void visit_fields(Visit visit)
 {
     for (world::variable_type* record = world::variable_table; record; record = record->next)
-        if (!visit(record->value)) return;
+        if (!visit(record->value, field_kind::plain)) return;
     for (int number = 1; number <= world::objects; number++) {
         world::object_type* record = world::object[number];
         if (record->nosave) continue;
-        for (std::int32_t& element : record->element)
-            if (!visit(element)) return;
-        if (!visit(record->attributes)) return;
+        for (int slot = 0; slot < world::element_count; slot++) {
+            field_kind kind = slot == world::parent_element ? field_kind::parent : field_kind::plain;
+            if (!visit(record->element[slot], kind)) return;
+        }
+        if (!visit(record->attributes, field_kind::plain)) return;
     }
-    if (!visit(world::player)) return;
-    visit(world::noun[3]);
+    if (!visit(world::player, field_kind::player)) return;
+    visit(world::noun[3], field_kind::plain);
+}
+
+// A restored value is taken over unless it would put an object or the player outside the
+// object table: a parent must be 0 (nowhere) or an object number, the player an object.
+bool acceptable(std::int32_t value, field_kind kind)
+{
+    switch (kind) {
+    case field_kind::parent: return value == 0 || world::valid_object(value);
+    case field_kind::player: return world::valid_object(value);
+    case field_kind::plain: break;
+    }
+    return true;
 }
 
 std::string save_line()
 {
     std::string line;
-    visit_fields([&line](std::int32_t& field) {
+    visit_fields([&line](std::int32_t& field, field_kind) {
         line += std::to_string(field);
         line += '/';
         return true;
@@ -54,7 +75,7 @@ bool write_all(int descriptor, const std::string& data)
 {
     std::size_t written = 0;
     while (written < data.size()) {
-        ssize_t count = write(descriptor, data.data() + written, data.size() - written);
+        ssize_t count = write_file(descriptor, data.data() + written, data.size() - written);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) return false;
         written += static_cast<std::size_t>(count);
@@ -109,19 +130,28 @@ int save_game(const char* name)
 
 int restore_game(const char* name)
 {
-    std::FILE* file = std::fopen(name, "r");
-    if (file == nullptr) return 0;
-    const std::int32_t previous_player = world::player;
+    // Only a regular file can hold a save: a directory would read as an empty save, and a
+    // device or a pipe could block the game or never end. Opening without blocking lets the
+    // check come before any read.
+    int descriptor = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return 0;
+    struct stat status;
+    std::FILE* file = nullptr;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "r");
+    if (file == nullptr) {
+        close(descriptor);
+        return 0;
+    }
     bool reading = true;
-    visit_fields([&](std::int32_t& field) {
-        reading = reading && read_field(file, field);
+    visit_fields([&](std::int32_t& field, field_kind kind) {
+        std::int32_t value = 0;
+        reading = reading && read_field(file, value);
+        // A damaged or foreign file must not move an object or the player outside the
+        // object table: such a number is passed over and the cell keeps its value.
+        if (reading && acceptable(value, kind)) field = value;
         return reading;
     });
     std::fclose(file);
-    // A damaged file must not leave the game without a player: a player number that names
-    // no object is not taken over. Other out-of-range numbers are harmless, since every
-    // use of an object number checks it against the object table.
-    if (!world::valid_object(world::player)) world::player = previous_player;
     return 1;
 }
 
@@ -145,10 +175,14 @@ int restart_game()
     }
     world::variable_table = nullptr;
     loader::read_gamefile();
-    save_game_state();  // the backups of the new records start as their loaded values
+    save_game_state();  // an undo asked for during the introduction finds the loaded values
     world::restarting = 0;
     text::row = 0;
-    return interpreter::execute("+intro");
+    int result = interpreter::execute("+intro");
+    // Until the next command line takes its snapshot, an undo (the end-of-game question
+    // asks for one without checks) returns to the game as the introduction left it.
+    save_game_state();
+    return result;
 }
 
 }  // namespace state

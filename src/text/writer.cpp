@@ -1,14 +1,14 @@
 // writer.cpp: the text writer and pager through which every message reaches the player.
 #include "text/writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "control/config.h"
 #include "text/console.h"
-#include "world/fields.h"
-#include "world/world.h"
 
 namespace text {
 
@@ -20,7 +20,7 @@ char chunk_buffer[chunk_capacity + 1];  // text gathered since the last line end
 int buffer_index = 0;                   // where the next character goes
 int skipping = 0;                       // inside a hidden tag; kept across calls and turns
 
-constexpr int aligned_capacity = 254;   // aligned lines, with their "^", fit 255 characters
+constexpr std::size_t aligned_capacity = 254;  // aligned lines, with their "^", fit 255 characters
 
 void scroll()
 {
@@ -45,28 +45,29 @@ void output_text()
     const std::size_t width = static_cast<std::size_t>(control::screen_width);
     std::size_t start = 0;
     for (;;) {
-        std::size_t length = rest.size() - start;
-        if (length <= width) {
-            write_span(rest.data() + start, length);
-            newline();
-            return;
-        }
-        std::size_t split = 0;
-        for (std::size_t position = width; position >= 1; position--) {
-            if (rest[start + position] == ' ') {
-                split = position;
-                break;
-            }
-        }
+        std::string_view line(rest.data() + start, rest.size() - start);
+        std::size_t split = break_point(line, width);
         if (split == 0) {
-            write_span(rest.data() + start, length);
+            write_span(line.data(), line.size());
             newline();
             return;
         }
-        write_span(rest.data() + start, split);
+        write_span(line.data(), split);
         newline();
         start += split + 1;
     }
+}
+
+// An aligned line with its closing "^": the padding, then the text. Aligned lines are kept to
+// 254 characters, so on a screen wider than that the padding shrinks to fit; the text itself is
+// never cut, and one that alone passes 254 characters goes out unpadded and wrapped.
+std::string aligned_line(std::size_t padding, std::string_view text)
+{
+    std::size_t room = text.size() < aligned_capacity ? aligned_capacity - text.size() : 0;
+    std::string line(std::min(padding, room), ' ');
+    line += text;
+    line += '^';
+    return line;
 }
 
 void put_in_chunk(char c)
@@ -77,6 +78,14 @@ void put_in_chunk(char c)
 }
 
 }  // namespace
+
+std::size_t break_point(std::string_view chunk, std::size_t width)
+{
+    if (chunk.size() <= width) return 0;
+    for (std::size_t position = width; position >= 1; position--)
+        if (chunk[position] == ' ') return position;
+    return 0;
+}
 
 void write_text(const char* text)
 {
@@ -112,38 +121,31 @@ void more()
 
 void clrscrn()
 {
-    for (int line = 0; line <= control::screen_depth; line++) std::fputc('\n', stdout);
+    // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
+    for (std::int64_t line = 0; line <= control::screen_depth; line++) std::fputc('\n', stdout);
 }
 
 void write_right(const char* text)
 {
     std::size_t length = std::strlen(text);
-    if (length > aligned_capacity) length = aligned_capacity;
     std::size_t width = static_cast<std::size_t>(control::screen_width);
-    std::string line(length < width ? width - length : 0, ' ');
-    line.append(text, length);
-    if (line.size() > aligned_capacity) line.resize(aligned_capacity);
-    line += '^';
-    write_text(line.c_str());
+    std::size_t padding = length < width ? width - length : 0;
+    write_text(aligned_line(padding, text).c_str());
 }
 
 void write_centred(const char* text)
 {
     std::string stripped = strip_tags(text);
     std::size_t width = static_cast<std::size_t>(control::screen_width);
-    std::string line;
-    if (stripped.size() <= width) line.assign((width - stripped.size()) / 2, ' ');
-    line += stripped;
-    if (line.size() > aligned_capacity) line.resize(aligned_capacity);
-    line += '^';
-    write_text(line.c_str());
+    std::size_t padding = stripped.size() <= width ? (width - stripped.size()) / 2 : 0;
+    write_text(aligned_line(padding, stripped).c_str());
 }
 
-const char* strip_tags(const char* text)
+std::string strip_tags(const char* text)
 {
-    int hidden = 0;
-    std::size_t length = 0;
-    for (const char* c = text; *c != '\0' && length < world::temp_capacity; c++) {
+    std::string stripped;
+    int hidden = 0;  // a tag state of its own: the writer's `skipping` is not touched
+    for (const char* c = text; *c != '\0'; c++) {
         if (hidden) {
             if (*c == '>') hidden = 0;
             continue;
@@ -152,12 +154,11 @@ const char* strip_tags(const char* text)
         case '<': hidden = 1; break;
         case '>':
         case '^': break;
-        case '~': world::temp_buffer[length++] = '"'; break;
-        default: world::temp_buffer[length++] = *c; break;
+        case '~': stripped += '"'; break;
+        default: stripped += *c; break;
         }
     }
-    world::temp_buffer[length] = '\0';
-    return world::temp_buffer;
+    return stripped;
 }
 
 void reset_writer()

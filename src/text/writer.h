@@ -1,13 +1,22 @@
 // writer.h: the text writer: markup, word wrap at the screen width, line counting and the pager.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace text {
 
 constexpr int chunk_capacity = 4095;
 
 extern std::int32_t row;                      // lines ended since the last reset; drives the pager
+
+// Where a chunk breaks when it is written at `width` characters a line: the position of the
+// rightmost space at positions width down to 1, or 0 when the chunk is written whole on one
+// line (it fits the width, or no space stands in positions 1 to width). The space at the break
+// is dropped and the rest, from the position after it, is broken by the same rule.
+std::size_t break_point(std::string_view chunk, std::size_t width);
 
 // Apply the markup to `text` and gather it into the chunk; each "^" writes the chunk out.
 void write_text(const char* text);
@@ -27,8 +36,9 @@ void write_right(const char* text);
 // Write `text` without its markup, centred on a line of its own.
 void write_centred(const char* text);
 
-// The text without markup, in temp_buffer.
-const char* strip_tags(const char* text);
+// The text without markup: "^" and every ">" dropped, hidden tags dropped (starting outside a
+// tag), "~" turned into a double quote. Whole, however long, so a centred text is never cut.
+std::string strip_tags(const char* text);
 
 // Forget the chunk and the hidden-tag state (for tests and a fresh start).
 void reset_writer();

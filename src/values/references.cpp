@@ -1,11 +1,9 @@
 // references.cpp: object, element and container references.
 #include "values/references.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "interpreter/errors.h"
-#include "text/writer.h"
 #include "values/value.h"
 #include "world/fields.h"
 #include "world/lookup.h"
@@ -35,10 +33,8 @@ std::int32_t object_resolve(const char* word)
         // While the game file loads no function runs: "self" names nothing, silently.
         if (world::executing_function == nullptr) return 0;
         if (world::executing_function->self == 0) {
-            std::snprintf(world::error_buffer, sizeof world::error_buffer,
-                          "^ERROR: Reference to 'self' from global function \"%s\".^",
-                          world::executing_function->name);
-            text::write_text(world::error_buffer);
+            interpreter::write_error("^ERROR: Reference to 'self' from global function \"%s\".^",
+                                     world::executing_function->name);
             return 0;
         }
         return world::executing_function->self;
@@ -80,10 +76,8 @@ bool object_element_resolve(const char* word)
 
     std::int32_t index = value_of(index_part);
     if (index < 0 || index > 12) {
-        std::snprintf(world::error_buffer, sizeof world::error_buffer,
-                      "^ERROR: In function \"%s\", element \"%s\" out of range (%d).^",
-                      interpreter::running_function_name(), index_part, index);
-        text::write_text(world::error_buffer);
+        interpreter::write_error("^ERROR: In function \"%s\", element \"%s\" out of range (%d).^",
+                                 interpreter::running_function_name(), index_part, index);
         return false;
     }
     world::object_element_address = &record->element[index];

@@ -11,6 +11,7 @@ execute +deep
 write depth "^"
 set depth = 0
 set limit = 41
+write "waiting for its line end"
 execute +deep
 write "X^"
 }

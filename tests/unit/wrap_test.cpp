@@ -1,0 +1,47 @@
+// wrap_test.cpp: where the text writer breaks a chunk that is wider than the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/writer.h"
+
+namespace {
+
+struct BreakCase {
+    const char* name;
+    std::string chunk;
+    std::size_t width;
+    std::size_t expected;  // 0: written whole on one line
+};
+
+class BreakPoint : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(BreakPoint, IsTheRightmostSpaceWithinTheWidth)
+{
+    const BreakCase& c = GetParam();
+    EXPECT_EQ(text::break_point(c.chunk, c.width), c.expected) << '"' << c.chunk << '"';
+}
+
+const std::string a29(29, 'a');
+const std::string a30(30, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Chunks, BreakPoint,
+    testing::Values(
+        BreakCase{"empty", "", 30, 0},
+        BreakCase{"exactly_the_width_with_spaces", "abcdefghij abcdefghij abcdefgh", 30, 0},
+        BreakCase{"exactly_the_width_ending_in_a_space", a29 + " ", 30, 0},
+        BreakCase{"space_at_the_width", a30 + " rest", 30, 30},
+        BreakCase{"space_at_the_width_is_the_last_character", a30 + " ", 30, 30},
+        BreakCase{"space_just_past_the_width_is_not_looked_at", a30 + "a b", 30, 0},
+        BreakCase{"rightmost_of_several_spaces", "aaaa bbbb cccc dddd eeee ffff gggg", 30, 29},
+        BreakCase{"run_of_spaces_breaks_at_its_rightmost_within_width", a29 + "   bbbbb", 30, 30},
+        BreakCase{"no_space_at_all", std::string(41, 'b'), 30, 0},
+        BreakCase{"space_at_position_one_breaks", "a " + std::string(40, 'b'), 30, 1},
+        BreakCase{"space_at_position_zero_never_breaks", " " + std::string(40, 'y'), 30, 0},
+        BreakCase{"one_past_the_width_without_spaces", std::string(31, 'x'), 30, 0},
+        BreakCase{"default_width", std::string(79, 'x') + " y", 79, 79},
+        BreakCase{"wide_screen", std::string(299, 'x') + " " + std::string(10, 'y'), 300, 299}),
+    [](const testing::TestParamInfo<BreakCase>& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
