@@ -1,0 +1,123 @@
+// grammar_builder_test.cpp: the shape of the grammar tree that the statements build.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "loader/grammar_builder.h"
+#include "parser/tokenizer.h"
+#include "world/world.h"
+
+namespace {
+
+// Builds a tree from statements as the game file reader hands them over and releases it
+// at the end of the test.
+class GrammarTree : public testing::Test {
+protected:
+    ~GrammarTree() override { release(root); }
+
+    // Add one statement, its words separated by blanks; checks that wp ends past its last word.
+    void add(const std::string& statement)
+    {
+        std::strncpy(line, statement.c_str(), sizeof line - 1);
+        int count = 0;
+        for (char* word = std::strtok(line, " "); word; word = std::strtok(nullptr, " "))
+            parser::word[count++] = word;
+        for (int slot = count; slot < parser::word_slots; slot++) parser::word[slot] = nullptr;
+        parser::wp = 0;
+        if (root == nullptr) root = loader::new_grammar_node(parser::word[0]);
+        loader::build_grammar_table(root);
+        EXPECT_EQ(parser::wp, count) << statement;
+    }
+
+    // The tree as text: each node's word, its children in parentheses, siblings after it.
+    std::string shape() const { return shape_of(root); }
+
+    int nodes() const { return count(root); }
+
+private:
+    static std::string shape_of(const world::grammar_type* node)
+    {
+        std::ostringstream text;
+        for (; node; node = node->next_sibling) {
+            text << node->text;
+            if (node->first_child) text << '(' << shape_of(node->first_child) << ')';
+            if (node->next_sibling) text << ' ';
+        }
+        return text.str();
+    }
+
+    static int count(const world::grammar_type* node)
+    {
+        return node ? 1 + count(node->first_child) + count(node->next_sibling) : 0;
+    }
+
+    static void release(world::grammar_type* node)
+    {
+        if (node == nullptr) return;
+        release(node->first_child);
+        release(node->next_sibling);
+        delete node;
+    }
+
+    char line[1024] = {};
+    world::grammar_type* root = nullptr;
+};
+
+TEST_F(GrammarTree, StatementsWithOneVerbShareItsNode)
+{
+    add("take *present >get");
+    add("take *held >drop");
+    EXPECT_EQ(shape(), "take(*present(>get) *held(>drop))");
+}
+
+TEST_F(GrammarTree, AnActionAndAnObjectSlotAreSiblings)
+{
+    add("look >look");
+    add("look *present >examine");
+    EXPECT_EQ(shape(), "look(>look *present(>examine))");
+}
+
+TEST_F(GrammarTree, ASingleWordGivesARootWithoutChild)
+{
+    add("look");
+    EXPECT_EQ(shape(), "look");
+    add("look >look");
+    EXPECT_EQ(shape(), "look(>look)");
+}
+
+TEST_F(GrammarTree, NewFirstWordsJoinTheEndOfTheRootsSiblings)
+{
+    add("look >look");
+    add("take *present >take");
+    add("drop *held >drop");
+    add("take all >takeall");
+    EXPECT_EQ(shape(), "look(>look) take(*present(>take) all(>takeall)) drop(*held(>drop))");
+}
+
+TEST_F(GrammarTree, AStatementGivenTwiceAddsNoNode)
+{
+    add("put *held in *here >put");
+    int once = nodes();
+    add("put *held in *here >put");
+    EXPECT_EQ(nodes(), once);
+    EXPECT_EQ(shape(), "put(*held(in(*here(>put))))");
+}
+
+TEST_F(GrammarTree, WordsAreStoredAsWrittenAndComparedExactly)
+{
+    add("Look >look");
+    add("look >look");
+    EXPECT_EQ(shape(), "Look(>look) look(>look)");
+}
+
+TEST_F(GrammarTree, LongWordsAreStoredAndComparedOnTheirFirst40Characters)
+{
+    const std::string first40(40, 'w');
+    add(first40 + "xyz >one");
+    add(first40 + "abc >two");
+    EXPECT_EQ(shape(), first40 + "(>one >two)");
+}
+
+}  // namespace
