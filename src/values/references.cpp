@@ -54,6 +54,8 @@ std::int32_t object_or_variable(const char* word)
 
 bool object_element_resolve(const char* word)
 {
+    // Most words hold no parenthesis; they are no element reference and need no copy.
+    if (std::strpbrk(word, "()") == nullptr) return false;
     char copy[81];
     world::copy_field(copy, word);
     char* index_part = nullptr;

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <random>
+#include <string_view>
+#include <unordered_map>
 
 #include "control/config.h"
 #include "interpreter/errors.h"
@@ -67,22 +69,36 @@ std::int32_t random_number()
 
 std::int32_t value_of(const char* word)
 {
-    static constexpr const char* scope_words[] = {"*held", "*here", "*anywhere", "*present"};
-    if (std::strcmp(word, "objects") == 0) return world::objects;
-    if (std::strcmp(word, "screen_width") == 0) return control::screen_width;
-    if (std::strcmp(word, "screen_depth") == 0) return control::screen_depth;
-    if (std::strcmp(word, "destination") == 0) return world::destination;
-    if (std::strcmp(word, "$integer") == 0) return world::integer;
-    for (const char* scope : scope_words)
-        if (std::strcmp(word, scope) == 0) return 0;
-    if (std::strcmp(word, "scenery") == 0) return 100;
-    if (std::strcmp(word, "heavy") == 0) return 99;
-    if (std::strcmp(word, "interpreter") == 0) return 1;
-    if (std::strcmp(word, "random") == 0) return random_number();
-    if (std::strcmp(word, "true") == 0) return 1;
-    if (std::strcmp(word, "false") == 0 || std::strcmp(word, "null") == 0 ||
-        std::strcmp(word, "nowhere") == 0)
-        return 0;
+    // The fixed words come before every name the game declares.
+    enum class fixed { objects, screen_width, screen_depth, destination, integer, scope, scenery,
+                       heavy, interpreter, random, one, zero };
+    static const std::unordered_map<std::string_view, fixed> fixed_words = {
+        {"objects", fixed::objects},         {"screen_width", fixed::screen_width},
+        {"screen_depth", fixed::screen_depth}, {"destination", fixed::destination},
+        {"$integer", fixed::integer},        {"*held", fixed::scope},
+        {"*here", fixed::scope},             {"*anywhere", fixed::scope},
+        {"*present", fixed::scope},          {"scenery", fixed::scenery},
+        {"heavy", fixed::heavy},             {"interpreter", fixed::interpreter},
+        {"random", fixed::random},           {"true", fixed::one},
+        {"false", fixed::zero},              {"null", fixed::zero},
+        {"nowhere", fixed::zero},
+    };
+    if (auto found = fixed_words.find(word); found != fixed_words.end()) {
+        switch (found->second) {
+        case fixed::objects: return world::objects;
+        case fixed::screen_width: return control::screen_width;
+        case fixed::screen_depth: return control::screen_depth;
+        case fixed::destination: return world::destination;
+        case fixed::integer: return world::integer;
+        case fixed::scope: return 0;
+        case fixed::scenery: return 100;
+        case fixed::heavy: return 99;
+        case fixed::interpreter: return 1;
+        case fixed::random: return random_number();
+        case fixed::one: return 1;
+        case fixed::zero: return 0;
+        }
+    }
     if (world::constant_type* constant = constant_resolve(word)) return constant->value;
     if (world::variable_type* variable = variable_resolve(word)) return variable->value;
     if (object_element_resolve(word)) return world::oec;

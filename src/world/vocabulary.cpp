@@ -2,6 +2,8 @@
 #include "world/vocabulary.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "interpreter/looking.h"
 #include "world/fields.h"
@@ -59,31 +61,51 @@ void refresh_darkness()
         location->attributes |= DARKNESS;
 }
 
+// Every value of the game's functions passes through these translators, so each fixed
+// table is searched through a hash index built on first use. The first entry of a name wins,
+// as a search of the table from the top would find.
+using word_index = std::unordered_map<std::string_view, std::int32_t>;
+
+template <std::size_t N>
+word_index index_of(const named_value (&table)[N])
+{
+    word_index index;
+    for (const named_value& entry : table) index.try_emplace(entry.name, entry.value);
+    return index;
+}
+
+template <std::size_t N>
+word_index index_of(const char* const (&table)[N])
+{
+    word_index index;
+    for (std::size_t position = 0; position < N; position++)
+        index.try_emplace(table[position], static_cast<std::int32_t>(position));
+    return index;
+}
+
 }  // namespace
 
 std::int32_t attribute_resolve(const char* name)
 {
-    for (const named_value& attribute : attribute_names) {
-        if (std::strcmp(name, attribute.name) == 0) {
-            if (std::strcmp(name, "DARKNESS") == 0) refresh_darkness();
-            return attribute.value;
-        }
-    }
-    return 0;
+    static const auto index = index_of(attribute_names);
+    auto found = index.find(name);
+    if (found == index.end()) return 0;
+    if (found->second == DARKNESS && std::strcmp(name, "DARKNESS") == 0) refresh_darkness();
+    return found->second;
 }
 
 int direction_resolve(const char* name)
 {
-    for (int index = 0; index < 12; index++)
-        if (std::strcmp(name, direction_names[index]) == 0) return index;
-    return -1;
+    static const auto index = index_of(direction_names);
+    auto found = index.find(name);
+    return found == index.end() ? -1 : found->second;
 }
 
 int element_resolve(const char* name)
 {
-    for (const named_value& element : element_names)
-        if (std::strcmp(name, element.name) == 0) return element.value;
-    return -1;
+    static const auto index = index_of(element_names);
+    auto found = index.find(name);
+    return found == index.end() ? -1 : found->second;
 }
 
 void set_defaults()
