@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "parser/tokenizer.h"
+#include "text/console.h"
 #include "values/value.h"
 #include "world/fields.h"
 #include "world/world.h"
@@ -20,23 +21,6 @@ std::int32_t significance = 8;
 char save_directory[directory_capacity + 1] = "/tmp/";
 
 namespace {
-
-// Read one line of at most 79 characters; false when the read reached the end of the file.
-bool read_config_line(std::FILE* config, char* line, int capacity)
-{
-    int length = 0;
-    while (length + 1 < capacity) {
-        int c = std::fgetc(config);
-        if (c == EOF) {
-            line[length] = '\0';
-            return false;
-        }
-        line[length++] = static_cast<char>(c);
-        if (c == '\n') break;
-    }
-    line[length] = '\0';
-    return true;
-}
 
 void apply_line()
 {
@@ -58,7 +42,7 @@ void apply_line()
 void read_config_file(std::FILE* config)
 {
     char line[80];
-    while (read_config_line(config, line, sizeof line)) {
+    while (text::read_line(config, line, sizeof line)) {
         parser::encapsulate_line(line);
         if (parser::word[0] != nullptr) apply_line();
     }

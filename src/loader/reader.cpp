@@ -72,6 +72,16 @@ int words_after_keyword()
     return parser::word_count() - 1;
 }
 
+// True when the line has at least `needed` words after its keyword; a shorter line is
+// reported and counted as an error.
+bool has_words(int needed)
+{
+    if (words_after_keyword() >= needed) return true;
+    noproperr(line_number);
+    error_count++;
+    return false;
+}
+
 void count_error(const char* format, const char* text)
 {
     interpreter::write_error(format, line_number, text);
@@ -130,11 +140,7 @@ void declare_object()
 
 void declare_variable()
 {
-    if (words_after_keyword() < 1) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(1)) return;
     auto* record = allocate<world::variable_type>();
     world::copy_field(record->name, word[1]);
     const char* value = word[2];
@@ -147,11 +153,7 @@ void declare_variable()
 
 void declare_constant()
 {
-    if (words_after_keyword() < 2) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(2)) return;
     auto* record = allocate<world::constant_type>();
     world::copy_field(record->name, word[1]);
     record->value = values::read_integer(word[2]);
@@ -161,11 +163,7 @@ void declare_constant()
 
 void declare_synonym()
 {
-    if (words_after_keyword() < 2) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(2)) return;
     auto* record = allocate<world::synonym_type>();
     world::copy_field(record->alias, word[1]);
     world::copy_field(record->replacement, word[2]);
@@ -175,11 +173,7 @@ void declare_synonym()
 
 void declare_filter()
 {
-    if (words_after_keyword() < 1) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(1)) return;
     auto* record = allocate<world::filter_type>();
     world::copy_field(record->text, word[1]);
     record->next = nullptr;
@@ -188,11 +182,7 @@ void declare_filter()
 
 void declare_grammar()
 {
-    if (words_after_keyword() < 1) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(1)) return;
     parser::wp = 1;
     if (world::grammar_table == nullptr) world::grammar_table = new_grammar_node(word[1]);
     build_grammar_table(world::grammar_table);
@@ -263,11 +253,7 @@ void open_record(bool is_location)
 
 void set_element(world::object_type* record, std::int32_t index)
 {
-    if (word[1] == nullptr) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(1)) return;
     if (index < 0 || index > 12) {
         interpreter::write_error("^ERROR: In line %ld, constant \"%s\" names no element (%d).^",
                                  line_number, word[0], index);
@@ -279,11 +265,7 @@ void set_element(world::object_type* record, std::int32_t index)
 
 void set_exit(world::object_type* record, int direction)
 {
-    if (word[1] == nullptr) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(1)) return;
     if (std::strcmp(word[1], "nowhere") == 0) return;
     std::int32_t target = values::object_resolve(word[1]);
     if (!world::valid_object(target)) {
@@ -296,11 +278,7 @@ void set_exit(world::object_type* record, int direction)
 
 void set_attributes(world::object_type* record)
 {
-    if (word[1] == nullptr) {
-        noproperr(line_number);
-        error_count++;
-        return;
-    }
+    if (!has_words(1)) return;
     for (int index = 1; word[index] != nullptr; index++) {
         std::int32_t bit = world::attribute_resolve(word[index]);
         if (bit == 0) {
@@ -358,19 +336,11 @@ void apply_property()
     } else if (std::strcmp(keyword, "player") == 0) {
         world::player = current_record;
     } else if (std::strcmp(keyword, "short") == 0) {
-        if (words_after_keyword() < 2) {
-            noproperr(line_number);
-            error_count++;
-            return;
-        }
+        if (!has_words(2)) return;
         world::copy_field(record->article, word[1]);
         world::copy_field(record->inventory, word[2]);
     } else if (std::strcmp(keyword, "long") == 0) {
-        if (words_after_keyword() < 1) {
-            noproperr(line_number);
-            error_count++;
-            return;
-        }
+        if (!has_words(1)) return;
         world::copy_field(record->described, word[1]);
     } else {
         set_element(record, constant ? constant->value : element);

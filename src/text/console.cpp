@@ -10,13 +10,12 @@ void print_direct(const char* text)
     std::fputs(text, stdout);
 }
 
-bool read_keyboard_line(char* buffer, std::size_t capacity)
+bool read_line(std::FILE* stream, char* buffer, std::size_t capacity)
 {
-    std::fflush(stdout);
     std::size_t length = 0;
     // Read like a bounded line read: stop after a line feed or when the buffer is full.
     while (length + 1 < capacity) {
-        int c = std::getchar();
+        int c = std::getc(stream);
         if (c == EOF) {
             buffer[length] = '\0';
             return false;
@@ -26,6 +25,12 @@ bool read_keyboard_line(char* buffer, std::size_t capacity)
     }
     buffer[length] = '\0';
     return true;
+}
+
+bool read_keyboard_line(char* buffer, std::size_t capacity)
+{
+    std::fflush(stdout);
+    return read_line(stdin, buffer, capacity);
 }
 
 bool read_key()

@@ -2,11 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 namespace text {
 
 // Write `text` directly to standard output, bypassing the text writer.
 void print_direct(const char* text);
+
+// Read one line of at most capacity-1 characters from `stream` into `buffer`; a longer line
+// stays in the stream for the next read. Returns false when the read reached the end of the
+// stream, even after some characters; the buffer then holds what was read.
+bool read_line(std::FILE* stream, char* buffer, std::size_t capacity);
 
 // Read one keyboard line of at most capacity-1 characters into `buffer` (a longer line stays
 // in the input for the next read). Standard output is flushed first. Returns false when the
