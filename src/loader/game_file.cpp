@@ -48,7 +48,9 @@ int peek_byte()
 
 bool open_game_file(const char* path)
 {
-    int opened = open(path, O_RDONLY);
+    // Opened without blocking, so that a named pipe with no writer cannot hold start-up; a
+    // regular file reads the same either way.
+    int opened = open(path, O_RDONLY | O_NONBLOCK);
     if (opened < 0) return false;
     // Bodies are read again by position, so only a regular file serves: a directory or a pipe
     // opens, but would read as an empty game.
