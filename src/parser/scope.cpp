@@ -97,6 +97,10 @@ bool position(std::int32_t number, const char* scope_word)
         return false;
     }
     if (world::valid_object(number) && (container == location || container == world::player)) return true;
+    // A location that stands nowhere is reachable when it is the player's own, and find_parent
+    // then leaves `parent` as an earlier walk set it: a possessive container found by that walk
+    // must not claim the location.
+    if (world::valid_object(number) && container == 0 && number == location) return true;
     if (find_parent(number)) {
         if (!world::has_attribute(world::parent, world::POSSESSIVE) || !is(scope_word, "*present")) return true;
         possessor_has(number);

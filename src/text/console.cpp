@@ -20,6 +20,15 @@ bool read_line(std::FILE* stream, char* buffer, std::size_t capacity)
             buffer[length] = '\0';
             return false;
         }
+        // Lines are read as text: a carriage return before a line feed is no part of the
+        // line, and takes no room in it.
+        if (c == '\r') {
+            int next = std::getc(stream);
+            if (next == '\n')
+                c = '\n';
+            else if (next != EOF)
+                std::ungetc(next, stream);
+        }
         buffer[length++] = static_cast<char>(c);
         if (c == '\n') break;
     }

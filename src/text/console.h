@@ -10,7 +10,7 @@ namespace text {
 void print_direct(const char* text);
 
 // Read one line of at most capacity-1 characters from `stream` into `buffer`; a longer line
-// stays in the stream for the next read. Returns false when the read reached the end of the
+// stays in the stream for the next read. A carriage return before the line feed is dropped. Returns false when the read reached the end of the
 // stream, even after some characters; the buffer then holds what was read.
 bool read_line(std::FILE* stream, char* buffer, std::size_t capacity);
 
