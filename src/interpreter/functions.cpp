@@ -11,12 +11,10 @@ namespace interpreter {
 
 namespace {
 
-bool too_long_expansion = false;  // the last rewritten name did not fit function_name
-
-}  // namespace
-
-const char* expand_function(const char* name)
+// The expansion of `name`; `fits` tells whether a rewritten name fitted function_name whole.
+const char* expand(const char* name, bool& fits)
 {
+    fits = true;
     char copy[world::function_name_capacity + 1];
     world::copy_field(copy, name);
     char* dot = std::strchr(copy, '.');
@@ -27,21 +25,30 @@ const char* expand_function(const char* name)
     world::object_type* record = world::object_at(values::object_or_variable(copy));
     if (record == nullptr) return name;
 
-    // A rewritten name longer than a function name can hold matches no record; it is
-    // kept cut in function_name, and too_long_expansion tells function_resolve so.
-    too_long_expansion = std::strlen(function_part) + 1 + std::strlen(record->label) >
-                         static_cast<std::size_t>(world::function_name_capacity);
+    fits = std::strlen(function_part) + 1 + std::strlen(record->label) <=
+           static_cast<std::size_t>(world::function_name_capacity);
     world::copy_field(world::function_name, function_part);
     world::append_field(world::function_name, "_");
     world::append_field(world::function_name, record->label);
     return world::function_name;
 }
 
+}  // namespace
+
+const char* expand_function(const char* name)
+{
+    bool fits;
+    return expand(name, fits);
+}
+
 world::function_type* function_resolve(const char* name)
 {
     if (world::function_table == nullptr) return nullptr;
-    const char* search = expand_function(name);
-    if (search == world::function_name && too_long_expansion) return nullptr;
+    // A rewritten name longer than a function name can hold matches no record, even one
+    // whose stored name was cut the same way.
+    bool fits;
+    const char* search = expand(name, fits);
+    if (!fits) return nullptr;
     return world::find_function(search);
 }
 

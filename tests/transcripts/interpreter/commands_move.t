@@ -1,7 +1,8 @@
 # "move" keeps the quantity of a container that is not a location: it gains the mass of what
 # leaves and loses the mass of what enters, and may go negative; locations keep no account.
-# An object or destination of 0 or beyond the object table is reported with that word and
-# nothing changes.
+# Both words are values, so a variable holding an object number serves; an object or
+# destination of 0 or beyond the object table is reported with that word and nothing changes,
+# a word that names nothing being reported first as a value.
 === game
 location hall Hall
 object me me
@@ -12,6 +13,7 @@ object coin coin
 mass 5
 object anvil anvil
 mass 50
+variable v
 {+intro
 move coin to box
 execute +show
@@ -28,6 +30,10 @@ move 999 to box
 move coin to 999
 move -3 to box
 move coin to
+execute +show
+set v = coin
+move v to hall
+move ghost to box
 execute +show
 }
 {+show
@@ -51,5 +57,10 @@ ERROR: In function "+intro", reference to undefined object "-3".
 
 ERROR: In function "+intro", "move" command with insufficient parameters.
 3,-35,0
+
+ERROR: In function "+intro", reference to undefined container "ghost".
+
+ERROR: In function "+intro", reference to undefined object "ghost".
+1,-30,0
 
 >END OF FILE

@@ -1,7 +1,8 @@
 # The results of "break" in all its forms, as a calling "break" and the grammar matcher see
 # them: a "}" line, "break" and "break true" give 1 and end the caller; "break false" and a
 # function that does not exist give 0 and the caller goes on; a called "break" with a
-# function that returns 0 goes on itself. The argument of "break" is resolved twice.
+# function that returns 0 goes on itself; a body cut off by the end of the file gives 1.
+# The argument of "break" is resolved twice.
 === game
 location hall Hall
 object me me
@@ -22,6 +23,8 @@ write "^"
 execute +t_missing
 write "^"
 execute +t_chain
+write "^"
+execute +t_eof
 write "^"
 break +r_arg 42
 write "after arg^"
@@ -50,6 +53,10 @@ write "went on"
 }
 {+t_chain
 break +r_chain
+write "went on"
+}
+{+t_eof
+break +r_eof
 write "went on"
 }
 {+r_close
@@ -102,6 +109,8 @@ break false
 {+after_sing
 write "after sing^"
 }
+{+r_eof
+write "eof:"
 === input
 wave
 jump
@@ -113,6 +122,7 @@ true:
 false:went on
 went on
 chain:false:on:
+eof:
 noun4=42 ARGUMENT=42
 after arg
 

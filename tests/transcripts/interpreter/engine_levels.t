@@ -1,6 +1,7 @@
 # The block words count levels whether a line is performed or skipped: the example table,
 # "else" with no open block, a skipped "ifstring" inside a skipped "if", "endall" inside
-# skipped blocks, and an "if" or "ifstring" with too few words, whose block is skipped.
+# skipped blocks, an "else" two levels inside skipped blocks, which changes nothing, and an
+# "if" or "ifstring" with too few words, whose block is skipped.
 === game
 location hall Hall
 object me me
@@ -45,6 +46,14 @@ ifstring a ==
 write "X9^"
 endif
 write "P6^"
+if 1 = 2
+if 1 = 1
+else
+write "X10^"
+endif
+else
+write "P7^"
+endif
 }
 === output
 P1
@@ -57,5 +66,6 @@ ERROR: In function "+intro", "if" command with insufficient parameters.
 
 ERROR: In function "+intro", "ifstring" command with insufficient parameters.
 P6
+P7
 
 >END OF FILE

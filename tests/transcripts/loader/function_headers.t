@@ -1,6 +1,8 @@
 # Function headers: names on one header line share one body; object functions take the
 # label of the record declared last; a blank after the brace adds "_" and the label;
-# bodies are never read as declarations, and a body without "}" runs to the end.
+# bodies are never read as declarations, and a body without "}" runs to the end. The
+# name of an object function is cut to 59 characters before "_" and the label are added,
+# a global one to 80 characters.
 === game
 location hall Hall
 object me me
@@ -14,6 +16,12 @@ if count = 1
 execute _cellar
 execute examine_cellar
 execute look_cellar
+write "whole name ["
+execute aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa_cellar
+write "], cut name ["
+execute aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa_cellar
+write "]^"
+execute +ppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppp
 set total = objects
 write "objects " total " " ghost " " hidden "^"
 execute +tail
@@ -30,6 +38,12 @@ write "Cellar look, self " self "^"
 { examine
 write "Examine of " self "^"
 }
+{aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
+write "found"
+}
+{+pppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppppqqq
+write "global function, name cut^"
+}
 {+tail
 object late late
 write "tail end^"
@@ -39,6 +53,8 @@ run 1
 Examine of cellar
 Examine of cellar
 Cellar look, self cellar
+whole name [], cut name [found]
+global function, name cut
 objects 3 ghost hidden
 
 ERROR: In function "+tail", unknown command "object".

@@ -6,6 +6,7 @@
 # variable holding 0, a negative number or a number past the last object, a space in the
 # word and "self" in a global function make no reference. Containers are variables,
 # element references, noun cells, "player" and "here", never constants, labels or "self".
+# Only the first 80 characters of a word are read as a reference.
 === game
 location hall Hall
 object me me
@@ -27,7 +28,7 @@ variable index 9
 variable r
 {+intro
 write box(counter) " " box(9) " " box(slot) " " box(index) " " which(counter) " " box(counter "^"
-write box(box(counter)) " " box(points) " " box() "^"
+write box(box(counter)) " " box(points) " " box() " " box(00000000000000000000000000000000000000000000000000000000000000000000000000009) "^"
 set r = box(far)
 set r = box(-1)
 set r = zero(counter)
@@ -55,7 +56,7 @@ write r " " slot "^"
 lines 100
 === output
 42 42 42 42 42 42
-77 0 5
+77 0 5 5
 
 ERROR: In function "+intro", element "far" out of range (13).
 
