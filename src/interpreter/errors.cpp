@@ -19,16 +19,6 @@ const char* word_or_empty(int index)
     return text ? text : "";
 }
 
-// Write the message just formatted into error_buffer, `length` being what the formatting
-// wanted to write. A message cut at the buffer's end gets "^" as its last character, so
-// that it still ends its line instead of running into what is written next.
-void write_formatted(int length)
-{
-    if (length >= static_cast<int>(sizeof world::error_buffer))
-        world::error_buffer[sizeof world::error_buffer - 2] = '^';
-    text::write_text(world::error_buffer);
-}
-
 }  // namespace
 
 const char* running_function_name()
@@ -43,13 +33,16 @@ void write_error(const char* format, ...)
     va_start(arguments, format);
     int length = std::vsnprintf(world::error_buffer, sizeof world::error_buffer, format, arguments);
     va_end(arguments);
-    write_formatted(length);
+    // A message cut at the buffer's end gets "^" as its last character, so that it still
+    // ends its line instead of running into what is written next.
+    if (length >= static_cast<int>(sizeof world::error_buffer))
+        world::error_buffer[sizeof world::error_buffer - 2] = '^';
+    text::write_text(world::error_buffer);
 }
 
 void report(const char* format, const char* first, const char* second)
 {
-    write_formatted(std::snprintf(world::error_buffer, sizeof world::error_buffer, format,
-                                  running_function_name(), first, second));
+    write_error(format, running_function_name(), first, second);
 }
 
 void unkfunrun(const char* name)

@@ -46,19 +46,24 @@ int peek_byte()
 
 }  // namespace
 
-bool open_game_file(const char* path)
+int open_regular_file(const char* path)
 {
-    // Opened without blocking, so that a named pipe with no writer cannot hold start-up; a
-    // regular file reads the same either way.
-    int opened = open(path, O_RDONLY | O_NONBLOCK);
-    if (opened < 0) return false;
-    // Bodies are read again by position, so only a regular file serves: a directory or a pipe
-    // opens, but would read as an empty game.
+    int opened = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) return -1;
     struct stat status;
     if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(opened);
-        return false;
+        return -1;
     }
+    return opened;
+}
+
+bool open_game_file(const char* path)
+{
+    // Bodies are read again by position, so only a regular file serves: a directory or a pipe
+    // would read as an empty game.
+    int opened = open_regular_file(path);
+    if (opened < 0) return false;
     descriptor = opened;
     window_start = 0;
     window_length = 0;

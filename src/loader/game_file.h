@@ -5,6 +5,11 @@
 
 namespace loader {
 
+// Open `path` for reading if it is a regular file; returns its descriptor, or -1 when it
+// cannot be opened or is a directory, a device or a pipe. It is opened without blocking, so a
+// named pipe with no writer cannot hold the program; a regular file reads the same either way.
+int open_regular_file(const char* path);
+
 // Open `path` as the game file. Returns false when it cannot be opened or is no regular file.
 bool open_game_file(const char* path);
 

@@ -1,17 +1,17 @@
 // savefile.cpp: writing and reading save files, and restarting the game from its file.
 #include "state/savefile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "interpreter/engine.h"
+#include "loader/game_file.h"
 #include "loader/reader.h"
 #include "state/undo.h"
 #include "text/writer.h"
@@ -131,13 +131,10 @@ int save_game(const char* name)
 int restore_game(const char* name)
 {
     // Only a regular file can hold a save: a directory would read as an empty save, and a
-    // device or a pipe could block the game or never end. Opening without blocking lets the
-    // check come before any read.
-    int descriptor = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // device or a pipe could block the game or never end.
+    int descriptor = loader::open_regular_file(name);
     if (descriptor < 0) return 0;
-    struct stat status;
-    std::FILE* file = nullptr;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "r");
+    std::FILE* file = fdopen(descriptor, "r");
     if (file == nullptr) {
         close(descriptor);
         return 0;

@@ -1,7 +1,6 @@
 // vocabulary.cpp: translators from the fixed vocabulary of the language to numbers.
 #include "world/vocabulary.h"
 
-#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -90,7 +89,7 @@ std::int32_t attribute_resolve(const char* name)
     static const auto index = index_of(attribute_names);
     auto found = index.find(name);
     if (found == index.end()) return 0;
-    if (found->second == DARKNESS && std::strcmp(name, "DARKNESS") == 0) refresh_darkness();
+    if (found->first == "DARKNESS") refresh_darkness();
     return found->second;
 }
 
