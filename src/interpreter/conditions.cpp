@@ -7,18 +7,15 @@
 #include "parser/scope.h"
 #include "parser/tokenizer.h"
 #include "values/value.h"
+#include "world/fields.h"
 #include "world/world.h"
 
 namespace interpreter {
 
+using world::is;
 using parser::word;
 
 namespace {
-
-bool is(const char* text, const char* name)
-{
-    return std::strcmp(text, name) == 0;
-}
 
 bool is_either(const char* text, const char* first, const char* second)
 {

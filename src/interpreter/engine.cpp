@@ -16,6 +16,7 @@
 
 namespace interpreter {
 
+using world::is;
 std::int32_t current_level = 0;
 std::int32_t execution_level = 0;
 long top_of_do_loop = 0;
@@ -27,11 +28,6 @@ using parser::word;
 namespace {
 
 constexpr int body_goes_on = -1;
-
-bool is(const char* text, const char* name)
-{
-    return std::strcmp(text, name) == 0;
-}
 
 // Act on a block word; returns false when word[0] is none of them.
 bool block_word()

@@ -6,10 +6,12 @@
 #include "text/sentences.h"
 #include "text/writer.h"
 #include "world/vocabulary.h"
+#include "world/fields.h"
 #include "world/world.h"
 
 namespace parser {
 
+using world::is;
 namespace {
 
 // A container is shut when it has the bit of CLOSED or of CONCEALING.
@@ -17,11 +19,6 @@ bool shut(std::int32_t number)
 {
     world::object_type* record = world::object_at(number);
     return record && (record->attributes & (world::CLOSED | world::CONCEALING)) != 0;
-}
-
-bool is(const char* text, const char* name)
-{
-    return std::strcmp(text, name) == 0;
 }
 
 void explain(const char* before, std::int32_t number, const char* after)

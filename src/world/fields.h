@@ -1,4 +1,4 @@
-// fields.h: copying text into fixed-capacity fields, always cut at the capacity.
+// fields.h: fixed-capacity text fields: copies always cut at the capacity, exact comparison.
 #pragma once
 
 #include <cstddef>
@@ -37,8 +37,11 @@ void append_field(char (&field)[N], const char* source)
     field[used + length] = '\0';
 }
 
-// The same operations on a buffer given by pointer and capacity (bytes including the terminator).
-void copy_text(char* field, std::size_t capacity, const char* source);
-void append_text(char* field, std::size_t capacity, const char* source);
+// True when `text` is exactly the fixed word `name` (game words and keywords are compared
+// exactly, letter case included; player words go through parser::words_match instead).
+inline bool is(const char* text, const char* name)
+{
+    return std::strcmp(text, name) == 0;
+}
 
 }  // namespace world

@@ -1,10 +1,6 @@
 // world.cpp: the single instance of the world tables and the shared state.
 #include "world/world.h"
 
-#include <cstring>
-
-#include "world/fields.h"
-
 namespace world {
 
 object_type* object[max_objects + 1];
@@ -76,23 +72,6 @@ bool has_attribute(std::int64_t number, std::int32_t bits)
 {
     object_type* record = object_at(number);
     return record && (record->attributes & bits) == bits;
-}
-
-void copy_text(char* field, std::size_t capacity, const char* source)
-{
-    std::size_t length = std::strlen(source);
-    if (length > capacity - 1) length = capacity - 1;
-    std::memmove(field, source, length);
-    field[length] = '\0';
-}
-
-void append_text(char* field, std::size_t capacity, const char* source)
-{
-    std::size_t used = strnlen(field, capacity - 1);
-    std::size_t length = std::strlen(source);
-    if (length > capacity - 1 - used) length = capacity - 1 - used;
-    std::memmove(field + used, source, length);
-    field[used + length] = '\0';
 }
 
 }  // namespace world
