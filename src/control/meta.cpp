@@ -16,7 +16,6 @@
 #include "text/console.h"
 #include "text/writer.h"
 #include "world/fields.h"
-#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace control {

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "interpreter/errors.h"
-#include "parser/scope.h"
 #include "parser/tokenizer.h"
 #include "values/value.h"
+#include "world/containment.h"
 #include "world/fields.h"
 #include "world/world.h"
 
@@ -61,15 +61,15 @@ std::int32_t logic_test(int index)
     if (is_either(op, "=", "==")) return left == right;
     if (is(op, ">")) return left > right;
     if (is(op, "<")) return left < right;
-    if (is(op, "is")) return parser::scope(left, word[index + 2]);
-    if (is(op, "isnt")) return !parser::scope(left, word[index + 2]);
+    if (is(op, "is")) return world::scope(left, word[index + 2]);
+    if (is(op, "isnt")) return !world::scope(left, word[index + 2]);
     if (is(op, "has")) return attributes_of(left) & right;
     if (is(op, "hasnt")) return !(attributes_of(left) & right);
     if (is_either(op, "!=", "<>")) return left != right;
     if (is_either(op, ">=", "=>")) return left >= right;
     if (is_either(op, "<=", "=<")) return left <= right;
-    if (is(op, "grandof")) return parser::parent_of(left, right);
-    if (is(op, "!grandof")) return !parser::parent_of(left, right);
+    if (is(op, "grandof")) return world::parent_of(left, right);
+    if (is(op, "!grandof")) return !world::parent_of(left, right);
     illegal_operator(op);
     return 0;
 }

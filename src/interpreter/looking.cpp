@@ -3,10 +3,9 @@
 
 #include "control/config.h"
 #include "interpreter/engine.h"
-#include "parser/scope.h"
 #include "text/writer.h"
+#include "world/containment.h"
 #include "world/fields.h"
-#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace interpreter {
@@ -20,19 +19,11 @@ int execute_for(const char* prefix, std::int32_t number)
     return execute(world::function_name);
 }
 
-int check_light(std::int32_t location)
-{
-    if (!world::has_attribute(location, world::DARK)) return 1;
-    for (std::int32_t number = 1; number <= world::objects; number++)
-        if (world::has_attribute(number, world::LUMINOUS) && parser::scope(number, "*present")) return 1;
-    return 0;
-}
-
 void display()
 {
     // A player placed nowhere valid has no surroundings to describe.
     if (!world::valid_object(world::player_location())) return;
-    if (!check_light(world::player_location())) {
+    if (!world::check_light(world::player_location())) {
         execute("+dark_description");
         return;
     }

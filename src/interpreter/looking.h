@@ -8,9 +8,6 @@ namespace interpreter {
 // Describe the player's location: darkness, the look functions and the objects present.
 void display();
 
-// 1 when `location` is lit: it lacks DARK, or a LUMINOUS object is present.
-int check_light(std::int32_t location);
-
 // Move the player to world::destination unless a movement function stops it.
 void move_player();
 

@@ -5,13 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/scope.h"
 #include "parser/tokenizer.h"
 #include "text/console.h"
 #include "text/sentences.h"
 #include "text/writer.h"
+#include "world/containment.h"
 #include "world/fields.h"
-#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace parser {
@@ -172,7 +171,7 @@ std::int32_t noun_resolve(world::grammar_type* node)
     remaining = 0;
     for (int number = 1; number <= world::objects; number++) {
         if (count[number] == 0) continue;
-        if (!anywhere && !scope(number, "*present")) {
+        if (!anywhere && !world::scope(number, "*present")) {
             count[number] = 0;
             continue;
         }
@@ -188,8 +187,8 @@ std::int32_t noun_resolve(world::grammar_type* node)
     remaining = 0;
     for (int number = 1; number <= world::objects; number++) {
         if (count[number] == 0) continue;
-        if (scope(number, "*present")) fallback = number;
-        if (!scope(number, node->text)) count[number] = 0;
+        if (world::scope(number, "*present")) fallback = number;
+        if (!world::scope(number, node->text)) count[number] = 0;
         else remaining++;
     }
     if (remaining == 0) {

@@ -5,7 +5,6 @@
 
 #include "interpreter/looking.h"
 #include "text/writer.h"
-#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace state {

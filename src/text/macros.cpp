@@ -8,7 +8,6 @@
 #include "values/references.h"
 #include "values/value.h"
 #include "world/fields.h"
-#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace text {

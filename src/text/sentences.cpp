@@ -5,7 +5,6 @@
 
 #include "text/writer.h"
 #include "world/fields.h"
-#include "world/vocabulary.h"
 #include "world/world.h"
 
 namespace text {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "interpreter/looking.h"
+#include "world/containment.h"
 #include "world/fields.h"
 #include "world/world.h"
 
@@ -54,7 +54,7 @@ void refresh_darkness()
 {
     object_type* location = object_at(player_location());
     if (location == nullptr) return;
-    if (interpreter::check_light(player_location()))
+    if (check_light(player_location()))
         location->attributes &= ~DARKNESS;
     else
         location->attributes |= DARKNESS;

@@ -5,19 +5,6 @@
 
 namespace world {
 
-// Attribute bits that the interpreter itself looks at.
-constexpr std::int32_t VISITED = 1;
-constexpr std::int32_t DARK = 2;
-constexpr std::int32_t DARKNESS = 2048;
-constexpr std::int32_t CLOSED = 1;
-constexpr std::int32_t CONCEALING = 32;
-constexpr std::int32_t LUMINOUS = 64;
-constexpr std::int32_t ANIMATE = 1024;
-constexpr std::int32_t PLURAL = 16384;
-constexpr std::int32_t LOCATION = 131072;
-constexpr std::int32_t FEMALE = 1048576;
-constexpr std::int32_t POSSESSIVE = 2097152;
-
 // The bit of an attribute name, or 0. Resolving "DARKNESS" refreshes that bit on the player's location.
 std::int32_t attribute_resolve(const char* name);
 

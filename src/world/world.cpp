@@ -38,7 +38,6 @@ int object_expected = 0;
 std::int32_t destination = 0;
 std::int32_t oec = 0;
 std::int32_t* object_element_address = nullptr;
-std::int32_t parent = 0;
 function_type* executing_function = nullptr;
 int restarting = 0;
 

@@ -22,6 +22,19 @@ constexpr int parent_element = 12;
 constexpr int mass_element = 6;
 constexpr int quantity_element = 7;
 
+// Attribute bits that the interpreter itself looks at (the vocabulary names them all).
+constexpr std::int32_t VISITED = 1;
+constexpr std::int32_t DARK = 2;
+constexpr std::int32_t DARKNESS = 2048;
+constexpr std::int32_t CLOSED = 1;
+constexpr std::int32_t CONCEALING = 32;
+constexpr std::int32_t LUMINOUS = 64;
+constexpr std::int32_t ANIMATE = 1024;
+constexpr std::int32_t PLURAL = 16384;
+constexpr std::int32_t LOCATION = 131072;
+constexpr std::int32_t FEMALE = 1048576;
+constexpr std::int32_t POSSESSIVE = 2097152;
+
 struct name_type {
     char name[name_capacity + 1];
     name_type* next;
@@ -116,7 +129,6 @@ extern int object_expected;                   // the last object position named 
 extern std::int32_t destination;              // where the current movement leads
 extern std::int32_t oec;                      // value of the last element reference
 extern std::int32_t* object_element_address;  // cell of the last element reference
-extern std::int32_t parent;                   // container at which the last reachability walk decided
 extern function_type* executing_function;     // the function being run, or null
 extern int restarting;                        // set while the game file is read again for a restart
 
