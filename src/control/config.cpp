@@ -8,17 +8,10 @@
 #include "text/console.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/settings.h"
 #include "world/world.h"
 
 namespace control {
-
-std::int32_t screen_width = 79;
-std::int32_t screen_depth = 25;
-std::int16_t spaced = 1;
-std::int16_t notify = 1;
-std::int16_t echo = 0;
-std::int32_t significance = 8;
-char save_directory[directory_capacity + 1] = "/tmp/";
 
 namespace {
 
@@ -26,14 +19,14 @@ void apply_line()
 {
     const char* key = parser::word[0];
     const char* value = parser::word[1];
-    if (std::strcmp(key, "condensed") == 0) spaced = 0;
-    else if (std::strcmp(key, "notify") == 0) notify = 1;
-    else if (std::strcmp(key, "echo") == 0) echo = 1;
+    if (std::strcmp(key, "condensed") == 0) world::spaced = 0;
+    else if (std::strcmp(key, "notify") == 0) world::notify = 1;
+    else if (std::strcmp(key, "echo") == 0) world::echo = 1;
     else if (value == nullptr) return;  // the other keys need a value
-    else if (std::strcmp(key, "columns") == 0) screen_width = values::read_integer(value);
-    else if (std::strcmp(key, "lines") == 0) screen_depth = values::read_integer(value);
-    else if (std::strcmp(key, "significance") == 0) significance = values::read_integer(value);
-    else if (std::strcmp(key, "bookmarks") == 0) world::copy_field(save_directory, value);
+    else if (std::strcmp(key, "columns") == 0) world::screen_width = values::read_integer(value);
+    else if (std::strcmp(key, "lines") == 0) world::screen_depth = values::read_integer(value);
+    else if (std::strcmp(key, "significance") == 0) world::significance = values::read_integer(value);
+    else if (std::strcmp(key, "bookmarks") == 0) world::copy_field(world::save_directory, value);
     else if (std::strcmp(key, "path") == 0) world::copy_field(world::override, value);
 }
 
@@ -54,23 +47,6 @@ void load_configuration()
     std::FILE* config = std::fopen("./narv.conf", "r");
     if (config == nullptr) config = std::fopen("/etc/narv.conf", "r");
     if (config != nullptr) read_config_file(config);
-}
-
-void clamp_screen_size()
-{
-    if (screen_width < 30) screen_width = 30;
-    if (screen_depth < 10) screen_depth = 10;
-}
-
-void reset_settings()
-{
-    screen_width = 79;
-    screen_depth = 25;
-    spaced = 1;
-    notify = 1;
-    echo = 0;
-    significance = 8;
-    world::copy_field(save_directory, "/tmp/");
 }
 
 }  // namespace control

@@ -1,33 +1,14 @@
-// config.h: the settings of the configuration file and the reader that applies it.
+// config.h: the configuration file, whose keys set the settings of world/settings.h.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 
 namespace control {
-
-constexpr int directory_capacity = 80;
-
-/* Settings; fixed once start-up has read the configuration file. */
-extern std::int32_t screen_width;             // line capacity of the text writer
-extern std::int32_t screen_depth;             // lines per page of the pager
-extern std::int16_t spaced;                   // a line break before each listed object
-extern std::int16_t notify;                   // score notices of "points"
-extern std::int16_t echo;                     // echo each command line as read
-extern std::int32_t significance;             // leading characters that count in word comparisons
-extern char save_directory[directory_capacity + 1];  // prefix of every save file name
 
 // Read the configuration file open in `config` to its end, apply each known key, and close it.
 void read_config_file(std::FILE* config);
 
 // Open "./narv.conf", else "/etc/narv.conf", and read the first that opens.
 void load_configuration();
-
-// Raise a width below 30 to 30 and a depth below 10 to 10; there is no upper bound (the writer
-// keeps its aligned lines within their own limit).
-void clamp_screen_size();
-
-// Put every setting back to its default (for tests).
-void reset_settings();
 
 }  // namespace control

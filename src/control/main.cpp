@@ -16,6 +16,7 @@
 #include "text/writer.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/settings.h"
 #include "world/world.h"
 
 namespace {
@@ -116,7 +117,7 @@ void lower_case_command()
             text::print_direct("END OF FILE\n");
             control::terminate(control::exit_normal);
         }
-        if (control::echo) text::print_direct(world::text_buffer);
+        if (world::echo) text::print_direct(world::text_buffer);
         lower_case_command();
         world::copy_field(world::current_command, world::text_buffer);
         parser::encapsulate();
@@ -138,7 +139,7 @@ int main(int argc, char** argv)
     values::seed_random(static_cast<std::uint64_t>(std::time(nullptr)));
     world::override[0] = '\0';
     control::load_configuration();
-    control::clamp_screen_size();
+    world::clamp_screen_size();
     open_game(argc, argv);
     start_game();
     turn_loop();

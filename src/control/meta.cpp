@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "control/config.h"
 #include "control/program.h"
 #include "interpreter/engine.h"
 #include "interpreter/looking.h"
@@ -16,6 +15,7 @@
 #include "text/console.h"
 #include "text/writer.h"
 #include "world/fields.h"
+#include "world/settings.h"
 #include "world/world.h"
 
 namespace control {
@@ -114,7 +114,7 @@ bool save_file_name(std::string& name)
     const char* typed = word[wp + 1];
     char chosen[world::command_capacity + 1];
     world::copy_field(chosen, typed ? typed : "bookmark");
-    name = std::string(save_directory) + chosen;
+    name = std::string(world::save_directory) + chosen;
     return std::strchr(chosen, '/') == nullptr && std::strcmp(chosen, ".") != 0 &&
            std::strcmp(chosen, "..") != 0 && chosen[0] != '\0';
 }

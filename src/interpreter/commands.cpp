@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "control/config.h"
 #include "control/meta.h"
 #include "control/program.h"
 #include "interpreter/engine.h"
@@ -22,6 +21,7 @@
 #include "values/references.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/settings.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
 
@@ -148,7 +148,7 @@ int cmd_points()
     std::int32_t points = values::read_integer(word[1]);
     std::int32_t& score = world::builtin(world::SCORE);
     score = wrap(static_cast<std::int64_t>(score) + points);
-    if (control::notify) {
+    if (world::notify) {
         text::write_text("^[YOUR SCORE JUST WENT UP BY ");
         text::write_text(word[1]);
         text::write_text(points == 1 ? " POINT]^" : " POINTS]^");

@@ -1,11 +1,11 @@
 // looking.cpp: display, the light test and movement, shaped by functions of agreed names.
 #include "interpreter/looking.h"
 
-#include "control/config.h"
 #include "interpreter/engine.h"
 #include "text/writer.h"
 #include "world/containment.h"
 #include "world/fields.h"
+#include "world/settings.h"
 #include "world/world.h"
 
 namespace interpreter {
@@ -42,7 +42,7 @@ void display()
         if (record->element[world::parent_element] != world::player_location() ||
             record->element[world::mass_element] > 99 || (record->attributes & world::LOCATION))
             continue;
-        if (control::spaced) text::newline();
+        if (world::spaced) text::newline();
         // The description text is copied first: running it as a function reuses the buffers.
         char described[world::described_capacity + 1];
         world::copy_field(described, record->described);

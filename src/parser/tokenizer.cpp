@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "control/config.h"
+#include "world/settings.h"
 #include "world/world.h"
 
 namespace parser {
@@ -51,7 +51,7 @@ void encapsulate()
 bool words_match(const char* a, const char* b)
 {
     if (std::strcmp(a, b) == 0) return true;
-    int significance = control::significance;
+    int significance = world::significance;
     if (significance < 0) return false;
     std::size_t needed = static_cast<std::size_t>(significance);
     return std::strlen(a) >= needed && std::strlen(b) >= needed &&

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "control/config.h"
 #include "text/console.h"
+#include "world/settings.h"
 
 namespace text {
 
@@ -25,7 +25,7 @@ constexpr std::size_t aligned_capacity = 254;  // aligned lines, with their "^",
 void scroll()
 {
     row++;
-    if (row == control::screen_depth - 1) more();
+    if (row == world::screen_depth - 1) more();
 }
 
 void write_span(const char* start, std::size_t length)
@@ -42,7 +42,7 @@ void output_text()
     buffer_index = 0;
     chunk_buffer[0] = '\0';
 
-    const std::size_t width = static_cast<std::size_t>(control::screen_width);
+    const std::size_t width = static_cast<std::size_t>(world::screen_width);
     std::size_t start = 0;
     for (;;) {
         std::string_view line(rest.data() + start, rest.size() - start);
@@ -122,13 +122,13 @@ void more()
 void clrscrn()
 {
     // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
-    for (std::int64_t line = 0; line <= control::screen_depth; line++) std::fputc('\n', stdout);
+    for (std::int64_t line = 0; line <= world::screen_depth; line++) std::fputc('\n', stdout);
 }
 
 void write_right(const char* text)
 {
     std::size_t length = std::strlen(text);
-    std::size_t width = static_cast<std::size_t>(control::screen_width);
+    std::size_t width = static_cast<std::size_t>(world::screen_width);
     std::size_t padding = length < width ? width - length : 0;
     write_text(aligned_line(padding, text).c_str());
 }
@@ -136,7 +136,7 @@ void write_right(const char* text)
 void write_centred(const char* text)
 {
     std::string stripped = strip_tags(text);
-    std::size_t width = static_cast<std::size_t>(control::screen_width);
+    std::size_t width = static_cast<std::size_t>(world::screen_width);
     std::size_t padding = stripped.size() <= width ? (width - stripped.size()) / 2 : 0;
     write_text(aligned_line(padding, stripped).c_str());
 }

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "control/config.h"
 #include "interpreter/errors.h"
 #include "values/references.h"
 #include "world/lookup.h"
+#include "world/settings.h"
 #include "world/vocabulary.h"
 
 namespace values {
@@ -86,8 +86,8 @@ std::int32_t value_of(const char* word)
     if (auto found = fixed_words.find(word); found != fixed_words.end()) {
         switch (found->second) {
         case fixed::objects: return world::objects;
-        case fixed::screen_width: return control::screen_width;
-        case fixed::screen_depth: return control::screen_depth;
+        case fixed::screen_width: return world::screen_width;
+        case fixed::screen_depth: return world::screen_depth;
         case fixed::destination: return world::destination;
         case fixed::integer: return world::integer;
         case fixed::scope: return 0;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "control/config.h"
 #include "parser/tokenizer.h"
 #include "world/fields.h"
+#include "world/settings.h"
 #include "world/world.h"
 
 namespace {
@@ -112,7 +112,7 @@ protected:
     {
         world::filter_table = nullptr;
         world::synonym_table = nullptr;
-        control::significance = 8;
+        world::significance = 8;
     }
 
     void filters(std::vector<const char*> texts)
@@ -185,14 +185,14 @@ TEST_F(Commands, FilterAndSynonymComparisonsUseSignificance)
     filters({"inventory"});
     synonyms({{"examine", "x"}});
     EXPECT_EQ(command("inventories inv examined\n"), (Words{"inv", "examined"}));
-    control::significance = 7;
+    world::significance = 7;
     EXPECT_EQ(command("examined\n"), Words{"x"});
 }
 
 TEST_F(Commands, SignificanceZeroWithAnyFilterRemovesEveryWord)
 {
     filters({"zzz"});
-    control::significance = 0;
+    world::significance = 0;
     EXPECT_EQ(command("take the lamp\n"), Words{});
 }
 
@@ -210,13 +210,13 @@ struct MatchCase {
 
 class Significance : public testing::TestWithParam<MatchCase> {
 protected:
-    void TearDown() override { control::significance = 8; }
+    void TearDown() override { world::significance = 8; }
 };
 
 TEST_P(Significance, ComparesTheLeadingCharacters)
 {
     const MatchCase& c = GetParam();
-    control::significance = c.significance;
+    world::significance = c.significance;
     EXPECT_EQ(parser::words_match(c.a, c.b), c.match) << c.a << " / " << c.b << " at " << c.significance;
     EXPECT_EQ(parser::words_match(c.b, c.a), c.match) << "the comparison is symmetric";
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "control/config.h"
 #include "values/value.h"
+#include "world/settings.h"
 #include "world/world.h"
 
 namespace {
@@ -79,13 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FixedWords, FollowTheSettingsAndTheObjectCount)
 {
-    control::screen_width = 123;
-    control::screen_depth = 45;
+    world::screen_width = 123;
+    world::screen_depth = 45;
     world::objects = 17;
     EXPECT_EQ(values::value_of("screen_width"), 123);
     EXPECT_EQ(values::value_of("screen_depth"), 45);
     EXPECT_EQ(values::value_of("objects"), 17);
-    control::reset_settings();
+    world::reset_settings();
     world::objects = 0;
 }
 
