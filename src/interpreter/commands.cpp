@@ -9,7 +9,6 @@
 #include "control/meta.h"
 #include "control/program.h"
 #include "interpreter/engine.h"
-#include "interpreter/errors.h"
 #include "interpreter/looking.h"
 #include "interpreter/stack.h"
 #include "parser/tokenizer.h"
@@ -17,6 +16,7 @@
 #include "state/undo.h"
 #include "text/console.h"
 #include "text/macros.h"
+#include "text/messages.h"
 #include "text/writer.h"
 #include "values/references.h"
 #include "values/value.h"
@@ -197,7 +197,7 @@ int cmd_set()
 {
     std::int32_t* cell = values::container_resolve(word[1]);
     if (cell == nullptr) {
-        unkvarrun(word[1]);
+        text::unkvarrun(word[1]);
         return goes_on;
     }
     std::int64_t value = values::value_of(word[3]);
@@ -207,11 +207,11 @@ int cmd_set()
     case '-': *cell = wrap(current - value); break;
     case '*': *cell = wrap(current * value); break;
     case '/':
-        if (value == 0) report("^ERROR: In function \"%s\", division by zero error.^");
+        if (value == 0) text::report("^ERROR: In function \"%s\", division by zero error.^");
         else *cell = wrap(current / value);  // the smallest integer divided by -1 wraps to itself
         break;
     case '=': *cell = wrap(value); break;
-    default: report("^ERROR: In function \"%s\", illegal operator \"%s\".^", word[2]); break;
+    default: text::report("^ERROR: In function \"%s\", illegal operator \"%s\".^", word[2]); break;
     }
     return goes_on;
 }
@@ -226,12 +226,12 @@ int cmd_ensure()
 {
     std::int32_t bit = world::attribute_resolve(word[3]);
     if (bit == 0) {
-        report("^ERROR: In function \"%s\",  reference to unknown attribute \"%s\".^", word[3]);
+        text::report("^ERROR: In function \"%s\",  reference to unknown attribute \"%s\".^", word[3]);
         return goes_on;
     }
     world::object_type* record = world::object_at(values::object_or_variable(word[1]));
     if (record == nullptr) {
-        report("^ERROR: In function \"%s\",  reference to unknown object \"%s\".^", word[1]);
+        text::report("^ERROR: In function \"%s\",  reference to unknown object \"%s\".^", word[1]);
         return goes_on;
     }
     if (std::strcmp(word[2], "has") == 0) record->attributes |= bit;
@@ -245,7 +245,7 @@ int cmd_travel()
     world::destination = -1;
     int direction = world::direction_resolve(word[1]);
     if (direction == -1) {
-        unkdirrun(1);
+        text::unkdirrun(1);
     } else {
         world::object_type* location = world::object_at(world::player_location());
         world::destination = location ? location->element[direction] : 0;
@@ -261,13 +261,13 @@ int cmd_move()
     std::int32_t number = values::value_of(word[1]);
     world::object_type* moved = world::object_at(number);
     if (moved == nullptr) {
-        unkobjrun(1);
+        text::unkobjrun(1);
         return goes_on;
     }
     std::int32_t target = values::value_of(word[3]);
     world::object_type* container = world::object_at(target);
     if (container == nullptr) {
-        unkobjrun(3);
+        text::unkobjrun(3);
         return goes_on;
     }
     std::int32_t mass = moved->element[world::mass_element];
@@ -330,12 +330,12 @@ int perform_command()
     for (const command_type& command : commands) {
         if (std::strcmp(word[0], command.name) != 0) continue;
         if (parser::word_count() < command.fewest_words) {
-            noproprun();
+            text::noproprun();
             return goes_on;
         }
         return command.perform();
     }
-    report("^ERROR: In function \"%s\", unknown command \"%s\".^", word[0]);
+    text::report("^ERROR: In function \"%s\", unknown command \"%s\".^", word[0]);
     return goes_on;
 }
 

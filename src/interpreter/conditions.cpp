@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "interpreter/errors.h"
 #include "parser/tokenizer.h"
+#include "text/messages.h"
 #include "values/value.h"
 #include "world/containment.h"
 #include "world/fields.h"
@@ -31,7 +31,7 @@ std::int32_t attributes_of(std::int32_t number)
 
 void illegal_operator(const char* op)
 {
-    report("^ERROR: In function \"%s\", illegal operator \"%s\".^", op);
+    text::report("^ERROR: In function \"%s\", illegal operator \"%s\".^", op);
 }
 
 int evaluate(std::int32_t (*test)(int))

@@ -5,11 +5,11 @@
 
 #include "interpreter/commands.h"
 #include "interpreter/conditions.h"
-#include "interpreter/errors.h"
 #include "interpreter/functions.h"
 #include "interpreter/stack.h"
 #include "loader/game_file.h"
 #include "parser/tokenizer.h"
+#include "text/messages.h"
 #include "values/value.h"
 #include "world/fields.h"
 #include "world/world.h"
@@ -52,7 +52,7 @@ void open_block(bool string_condition)
 {
     current_level++;
     if (word[3] == nullptr) {
-        noproprun();
+        text::noproprun();
         return;
     }
     if (string_condition ? strcondition() : condition()) execution_level++;
@@ -61,9 +61,9 @@ void open_block(bool string_condition)
 void until_line()
 {
     if (word[3] == nullptr) {
-        noproprun();
+        text::noproprun();
     } else if (top_of_do_loop == 0) {
-        report("^ERROR: In function \"%s\", 'until' command without matching 'repeat' command.^");
+        text::report("^ERROR: In function \"%s\", 'until' command without matching 'repeat' command.^");
     } else if (!condition()) {
         loader::game_seek(top_of_do_loop);
     }
@@ -72,7 +72,7 @@ void until_line()
 void endloop_line()
 {
     if (top_of_loop == 0) {
-        report("^ERROR: In function \"%s\", 'endloop' command without matching 'loop' command.^");
+        text::report("^ERROR: In function \"%s\", 'endloop' command without matching 'loop' command.^");
         return;
     }
     std::int64_t next = static_cast<std::int64_t>(world::noun[2]) + 1;

@@ -5,10 +5,10 @@
 #include <new>
 
 #include "control/program.h"
-#include "interpreter/errors.h"
 #include "loader/game_file.h"
 #include "loader/grammar_builder.h"
 #include "parser/tokenizer.h"
+#include "text/messages.h"
 #include "text/writer.h"
 #include "values/references.h"
 #include "values/value.h"
@@ -18,8 +18,6 @@
 #include "world/world.h"
 
 namespace loader {
-
-bool loading = false;
 
 using parser::word;
 
@@ -84,7 +82,7 @@ bool has_words(int needed)
 
 void count_error(const char* format, const char* text)
 {
-    interpreter::write_error(format, line_number, text);
+    text::write_error(format, line_number, text);
     error_count++;
 }
 
@@ -255,7 +253,7 @@ void set_element(world::object_type* record, std::int32_t index)
 {
     if (!has_words(1)) return;
     if (index < 0 || index > 12) {
-        interpreter::write_error("^ERROR: In line %ld, constant \"%s\" names no element (%d).^",
+        text::write_error("^ERROR: In line %ld, constant \"%s\" names no element (%d).^",
                                  line_number, word[0], index);
         error_count++;
         return;
@@ -378,7 +376,7 @@ void create_builtin_variables()
 
 void read_gamefile()
 {
-    loading = true;
+    world::loading = true;
     world::executing_function = nullptr;
     create_builtin_variables();
     world::objects = 0;
@@ -388,31 +386,31 @@ void read_gamefile()
     world::rebuild_indexes();
     second_pass();
 
-    loading = false;
+    world::loading = false;
     if (error_count == 0) return;
     if (error_count == 1) {
         text::write_text("1 error detected.^");
     } else {
-        interpreter::write_error("%d errors detected.^", error_count);
+        text::write_error("%d errors detected.^", error_count);
     }
     control::terminate(control::exit_load_errors);
 }
 
 void noproperr(long line)
 {
-    interpreter::write_error("^ERROR: In line %ld, \"%s\" keyword with insufficient parameters.^", line,
+    text::write_error("^ERROR: In line %ld, \"%s\" keyword with insufficient parameters.^", line,
                              word[0] ? word[0] : "");
 }
 
 void unkkeyerr(long line, int index)
 {
-    interpreter::write_error("^ERROR: In line %ld, unknown keyword \"%s\".^", line,
+    text::write_error("^ERROR: In line %ld, unknown keyword \"%s\".^", line,
                              word[index] ? word[index] : "");
 }
 
 void unkobjerr(long line, int index)
 {
-    interpreter::write_error("^ERROR: In line %ld, reference to undefined item \"%s\".^", line,
+    text::write_error("^ERROR: In line %ld, reference to undefined item \"%s\".^", line,
                              word[index] ? word[index] : "");
 }
 

@@ -3,8 +3,6 @@
 
 namespace loader {
 
-extern bool loading;                          // true while read_gamefile runs
-
 // Load the declarations of the open game file in two passes. Ends the program on errors.
 void read_gamefile();
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "interpreter/engine.h"
-#include "interpreter/errors.h"
 #include "parser/nouns.h"
 #include "parser/scope.h"
 #include "parser/tokenizer.h"
+#include "text/messages.h"
 #include "text/writer.h"
 #include "values/value.h"
 #include "world/fields.h"
@@ -133,7 +133,7 @@ void run_action(const char* action)
     if (interpreter::execute(specific.c_str()) != 1) {
         keep(world::override, override_name);
         keep(world::function_name, general);
-        if (interpreter::execute(general.c_str()) != 1) interpreter::unkfunrun(general.c_str());
+        if (interpreter::execute(general.c_str()) != 1) text::unkfunrun(general.c_str());
     }
     interpreter::execute(after.c_str());
 }

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "interpreter/errors.h"
+#include "text/messages.h"
 #include "values/value.h"
 #include "world/fields.h"
 #include "world/lookup.h"
@@ -33,7 +33,7 @@ std::int32_t object_resolve(const char* word)
         // While the game file loads no function runs: "self" names nothing, silently.
         if (world::executing_function == nullptr) return 0;
         if (world::executing_function->self == 0) {
-            interpreter::write_error("^ERROR: Reference to 'self' from global function \"%s\".^",
+            text::write_error("^ERROR: Reference to 'self' from global function \"%s\".^",
                                      world::executing_function->name);
             return 0;
         }
@@ -78,8 +78,8 @@ bool object_element_resolve(const char* word)
 
     std::int32_t index = value_of(index_part);
     if (index < 0 || index > 12) {
-        interpreter::write_error("^ERROR: In function \"%s\", element \"%s\" out of range (%d).^",
-                                 interpreter::running_function_name(), index_part, index);
+        text::write_error("^ERROR: In function \"%s\", element \"%s\" out of range (%d).^",
+                                 text::running_function_name(), index_part, index);
         return false;
     }
     world::object_element_address = &record->element[index];

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "interpreter/errors.h"
+#include "text/messages.h"
 #include "values/references.h"
 #include "world/lookup.h"
 #include "world/settings.h"
@@ -109,7 +109,7 @@ std::int32_t value_of(const char* word)
     index = world::direction_resolve(word);
     if (index != -1) return index;
     if (validate(word)) return read_integer(word);
-    interpreter::unkvarrun(word);
+    text::unkvarrun(word);
     return 0;
 }
 

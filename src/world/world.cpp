@@ -40,6 +40,7 @@ std::int32_t oec = 0;
 std::int32_t* object_element_address = nullptr;
 function_type* executing_function = nullptr;
 int restarting = 0;
+bool loading = false;
 
 bool valid_object(std::int64_t number)
 {

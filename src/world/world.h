@@ -131,6 +131,7 @@ extern std::int32_t oec;                      // value of the last element refer
 extern std::int32_t* object_element_address;  // cell of the last element reference
 extern function_type* executing_function;     // the function being run, or null
 extern int restarting;                        // set while the game file is read again for a restart
+extern bool loading;                          // true while loader::read_gamefile runs
 
 /* Indexes of the built-in variables in `variable`. */
 enum builtin_variable {

@@ -1,22 +1,21 @@
-// errors.cpp: formatting and writing the run-time error messages.
-#include "interpreter/errors.h"
+// messages.cpp: the one formatter of messages, and the run-time error messages.
+#include "text/messages.h"
 
 #include <cstdarg>
 #include <cstdio>
 
-#include "loader/reader.h"
 #include "parser/tokenizer.h"
 #include "text/writer.h"
 #include "world/world.h"
 
-namespace interpreter {
+namespace text {
 
 namespace {
 
 const char* word_or_empty(int index)
 {
-    const char* text = parser::word[index];
-    return text ? text : "";
+    const char* typed = parser::word[index];
+    return typed ? typed : "";
 }
 
 }  // namespace
@@ -24,7 +23,7 @@ const char* word_or_empty(int index)
 const char* running_function_name()
 {
     if (world::executing_function) return world::executing_function->name;
-    return loader::loading ? "(game file)" : "(none)";
+    return world::loading ? "(game file)" : "(none)";
 }
 
 void write_error(const char* format, ...)
@@ -37,7 +36,7 @@ void write_error(const char* format, ...)
     // ends its line instead of running into what is written next.
     if (length >= static_cast<int>(sizeof world::error_buffer))
         world::error_buffer[sizeof world::error_buffer - 2] = '^';
-    text::write_text(world::error_buffer);
+    write_text(world::error_buffer);
 }
 
 void report(const char* format, const char* first, const char* second)
@@ -72,4 +71,4 @@ void unkvarrun(const char* word)
     report("^ERROR: In function \"%s\", reference to undefined container \"%s\".^", word);
 }
 
-}  // namespace interpreter
+}  // namespace text

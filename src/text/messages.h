@@ -1,7 +1,8 @@
-// errors.h: the run-time error messages shared by the engine, the commands and the resolvers.
+// messages.h: the one formatter of messages, and the run-time error messages shared by the
+// engine, the commands, the parser and the resolvers.
 #pragma once
 
-namespace interpreter {
+namespace text {
 
 // The name that run-time messages give the running function: its record's name, or a
 // placeholder while the game file loads or when no function runs.
@@ -31,4 +32,4 @@ void write_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // texts, and write it. `format` holds %s for the name, then the given texts.
 void report(const char* format, const char* first = "", const char* second = "");
 
-}  // namespace interpreter
+}  // namespace text
