@@ -5,10 +5,10 @@
 
 #include "control/config.h"
 #include "control/meta.h"
-#include "control/program.h"
 #include "interpreter/engine.h"
 #include "interpreter/looking.h"
 #include "loader/game_file.h"
+#include "loader/program.h"
 #include "loader/reader.h"
 #include "parser/tokenizer.h"
 #include "state/undo.h"
@@ -51,7 +51,7 @@ void open_game(int argc, char** argv)
 
     if (world::text_buffer[0] == '\n') {
         text::write_text("^ERROR: No game file specified, can't continue.^");
-        control::terminate(control::exit_no_game_file);
+        loader::terminate(loader::exit_no_game_file);
     }
     if (char* end = std::strchr(world::text_buffer, '\n')) *end = '\0';
     prefixed.erase(std::min(prefixed.find('\n'), prefixed.size()));
@@ -61,7 +61,7 @@ void open_game(int argc, char** argv)
         text::write_text("^ERROR: Unable to open game file ~");
         text::write_text(prefixed.c_str());
         text::write_text("~, can't continue.^");
-        control::terminate(control::exit_no_game_file);
+        loader::terminate(loader::exit_no_game_file);
     }
 }
 
@@ -73,14 +73,14 @@ void start_game()
         text::write_text("^ERROR: A NARV game must contain at least one object ");
         text::write_text("to represent the player), and at least one location ");
         text::write_text("for the player to start in).^");
-        control::terminate(control::exit_too_few_objects);
+        loader::terminate(loader::exit_too_few_objects);
     }
     interpreter::execute("+before");
     interpreter::execute("+intro");
     if (!world::valid_object(world::player)) {
         text::write_text("^ERROR: The variable 'player' must be set to an object ");
         text::write_text("in the function '+eachturn'.^");
-        control::terminate(control::exit_no_player);
+        loader::terminate(loader::exit_no_player);
     }
     interpreter::execute("+eachturn");
     // Until the first command line takes its snapshot, an undo (the end-of-game question
@@ -115,7 +115,7 @@ void lower_case_command()
         world::copy_field(world::last_command, world::current_command);
         if (!text::read_keyboard_line(world::text_buffer, command_line_room)) {
             text::print_direct("END OF FILE\n");
-            control::terminate(control::exit_normal);
+            loader::terminate(loader::exit_normal);
         }
         if (world::echo) text::print_direct(world::text_buffer);
         lower_case_command();

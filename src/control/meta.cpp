@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "control/program.h"
 #include "interpreter/engine.h"
 #include "interpreter/looking.h"
+#include "loader/program.h"
 #include "parser/grammar.h"
 #include "parser/tokenizer.h"
 #include "state/savefile.h"
@@ -38,7 +38,7 @@ bool confirmed(const char* question)
     text::print_direct(question);
     if (!text::read_keyboard_line(world::text_buffer, 4)) {
         text::print_direct("END OF FILE\n");
-        terminate(exit_normal);
+        loader::terminate(loader::exit_normal);
     }
     return world::text_buffer[0] == 'y' || world::text_buffer[0] == 'Y';
 }
@@ -49,7 +49,7 @@ void quit_game()
     if (confirmed("\nAre you sure you want to quit? >")) {
         text::newline();
         interpreter::execute("+score");
-        terminate(exit_normal);
+        loader::terminate(loader::exit_normal);
     }
     text::write_text("Returning to game.^");
 }

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "control/meta.h"
-#include "control/program.h"
 #include "interpreter/engine.h"
 #include "interpreter/looking.h"
 #include "interpreter/stack.h"
+#include "loader/program.h"
 #include "parser/tokenizer.h"
 #include "state/savefile.h"
 #include "state/undo.h"
@@ -64,13 +64,13 @@ int cmd_more()
 
 int cmd_terminate()
 {
-    control::terminate(control::exit_normal);
+    loader::terminate(loader::exit_normal);
 }
 
 [[noreturn]] void end_of_input()
 {
     text::print_direct("END OF FILE\n");
-    control::terminate(control::exit_normal);
+    loader::terminate(loader::exit_normal);
 }
 
 // Ask for a save file name and restore it, taken as typed. Returns true on success.
@@ -93,7 +93,7 @@ int cmd_endgame()
         if (!text::read_keyboard_line(reply, sizeof reply)) end_of_input();
         switch (reply[0]) {
         case 'Q': case 'q':
-            control::terminate(control::exit_normal);
+            loader::terminate(loader::exit_normal);
         case 'R': case 'r':
             if (endgame_restore()) return 1;
             text::write_text("^Unable to restore file.^");

@@ -1,9 +1,9 @@
 // stack.cpp: frames of interrupted bodies, strictly last in, first out.
 #include "interpreter/stack.h"
 
-#include "control/program.h"
 #include "interpreter/engine.h"
 #include "loader/game_file.h"
+#include "loader/program.h"
 #include "text/console.h"
 
 namespace interpreter {
@@ -20,7 +20,7 @@ void push_stack(long offset)
 {
     if (stack == stack_capacity) {
         text::print_direct("^ERROR: Stack overflow.^\n");
-        control::terminate(control::exit_stack_overflow);
+        loader::terminate(loader::exit_stack_overflow);
     }
     stack_type& frame = backup[stack++];
     frame.execution_level = execution_level;

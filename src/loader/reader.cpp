@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "control/program.h"
 #include "loader/game_file.h"
 #include "loader/grammar_builder.h"
+#include "loader/program.h"
 #include "parser/tokenizer.h"
 #include "text/messages.h"
 #include "text/writer.h"
@@ -120,12 +120,12 @@ void declare_object()
 {
     if (words_after_keyword() < 2) {
         noproperr(line_number);
-        control::terminate(control::exit_unnamed_object);
+        terminate(exit_unnamed_object);
     }
     world::objects++;
     if (world::objects == world::max_objects + 1) {
         text::write_text("^ERROR: Maximum number of objects exceeded, can't continue.^");
-        control::terminate(control::exit_too_many_objects);
+        terminate(exit_too_many_objects);
     }
     auto* record = allocate<world::object_type>();
     world::copy_field(record->label, word[1]);
@@ -393,7 +393,7 @@ void read_gamefile()
     } else {
         text::write_error("%d errors detected.^", error_count);
     }
-    control::terminate(control::exit_load_errors);
+    terminate(exit_load_errors);
 }
 
 void noproperr(long line)
@@ -417,7 +417,7 @@ void unkobjerr(long line, int index)
 void outofmem()
 {
     text::write_text("^ERROR: Out of memory, can't continue.^");
-    control::terminate(control::exit_out_of_memory);
+    terminate(exit_out_of_memory);
 }
 
 }  // namespace loader

@@ -1,7 +1,8 @@
-// program.h: the program's single way out.
+// program.h: the program's single way out. It lives beside the game file it closes; nothing
+// below the loader ends the program.
 #pragma once
 
-namespace control {
+namespace loader {
 
 // Exit statuses of the program.
 constexpr int exit_normal = 0;
@@ -18,4 +19,4 @@ constexpr int exit_out_of_memory = 49;
 // writer's chunk is not written.
 [[noreturn]] void terminate(int status);
 
-}  // namespace control
+}  // namespace loader

@@ -1,12 +1,12 @@
-// program.cpp: ending the program.
-#include "control/program.h"
+// program.cpp: ending the program, which closes the game file.
+#include "loader/program.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "loader/game_file.h"
 
-namespace control {
+namespace loader {
 
 void terminate(int status)
 {
@@ -15,4 +15,4 @@ void terminate(int status)
     std::exit(status);
 }
 
-}  // namespace control
+}  // namespace loader
