@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "loader/reader.h"
+#include "loader/program.h"
 #include "parser/tokenizer.h"
 #include "world/fields.h"
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "loader/game_file.h"
+#include "text/writer.h"
 
 namespace loader {
 
@@ -13,6 +14,12 @@ void terminate(int status)
     loader::close_game_file();
     std::fflush(stdout);
     std::exit(status);
+}
+
+void outofmem()
+{
+    text::write_text("^ERROR: Out of memory, can't continue.^");
+    terminate(exit_out_of_memory);
 }
 
 }  // namespace loader

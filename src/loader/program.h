@@ -19,4 +19,7 @@ constexpr int exit_out_of_memory = 49;
 // writer's chunk is not written.
 [[noreturn]] void terminate(int status);
 
+// Report that memory ran out and end the program with status 49.
+[[noreturn]] void outofmem();
+
 }  // namespace loader

@@ -414,10 +414,4 @@ void unkobjerr(long line, int index)
                              word[index] ? word[index] : "");
 }
 
-void outofmem()
-{
-    text::write_text("^ERROR: Out of memory, can't continue.^");
-    terminate(exit_out_of_memory);
-}
-
 }  // namespace loader

@@ -11,7 +11,4 @@ void noproperr(long line);
 void unkkeyerr(long line, int index);
 void unkobjerr(long line, int index);
 
-// Report that memory ran out and end the program with status 49.
-[[noreturn]] void outofmem();
-
 }  // namespace loader
