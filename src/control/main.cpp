@@ -10,6 +10,7 @@
 #include "loader/game_file.h"
 #include "loader/program.h"
 #include "loader/reader.h"
+#include "parser/nouns.h"
 #include "parser/tokenizer.h"
 #include "state/undo.h"
 #include "text/console.h"
@@ -106,20 +107,20 @@ void lower_case_command()
             interpreter::execute("+eachturn");
         }
         builtin(world::TIME) = 1;
-        world::custom_error = 0;
+        parser::custom_error = 0;
         text::row = 0;
         interpreter::execute("+after");
         text::newline();
         text::print_direct(">");
         interpreter::execute("+before");
-        world::copy_field(world::last_command, world::current_command);
+        world::copy_field(control::last_command, control::current_command);
         if (!text::read_keyboard_line(world::text_buffer, command_line_room)) {
             text::print_direct("END OF FILE\n");
             loader::terminate(loader::exit_normal);
         }
         if (world::echo) text::print_direct(world::text_buffer);
         lower_case_command();
-        world::copy_field(world::current_command, world::text_buffer);
+        world::copy_field(control::current_command, world::text_buffer);
         parser::encapsulate();
         parser::truncate();
         if (parser::word[0] == nullptr) {

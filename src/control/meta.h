@@ -1,7 +1,15 @@
 // meta.h: the interpreter's own commands, handled before a line reaches the grammar.
 #pragma once
 
+#include "world/world.h"
+
 namespace control {
+
+extern char last_command[world::command_capacity + 1];     // the previous command line, for
+                                              // "again" and "undo"; the turn loop copies
+                                              // current_command here before each read
+extern char current_command[world::command_capacity + 1];  // the command line being handled,
+                                              // lower-cased; set by the turn loop and "again"
 
 // Handle the prepared command line in parser::word from parser::wp: a meta command, or
 // otherwise the grammar parser.

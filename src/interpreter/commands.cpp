@@ -181,7 +181,7 @@ void write_item(const char* item)
     } else if (world::object_type* record = world::object_at(values::object_resolve(item))) {
         text::write_text(record->label);
     } else if (values::object_element_resolve(item)) {
-        write_number(world::oec);
+        write_number(values::oec);
     } else {
         text::write_text(item);
     }

@@ -16,6 +16,9 @@
 
 namespace parser {
 
+char before_function[world::command_capacity + 1];
+char after_function[world::command_capacity + 1];
+
 namespace {
 
 using name_buffer = char[world::command_capacity + 1];
@@ -58,13 +61,13 @@ world::grammar_type* match_words()
     world::grammar_type* node = world::grammar_table;
     int next_noun = 0;
     while (word[wp] != nullptr) {
-        world::object_expected = 0;
+        parser::object_expected = 0;
         world::grammar_type* candidate = node;
         for (;;) {
             int verdict = try_node(candidate, next_noun);
             if (verdict == -1) return nullptr;
             if (verdict == 1) break;
-            if (world::custom_error) {
+            if (parser::custom_error) {
                 world::builtin(world::TIME) = 0;
                 return nullptr;
             }
@@ -124,8 +127,8 @@ void run_action(const char* action)
     const std::string before = join("+before_", action);
     const std::string after = join("+after_", action);
     keep(world::override, join(action, "_"));
-    keep(world::before_function, before);
-    keep(world::after_function, after);
+    keep(parser::before_function, before);
+    keep(parser::after_function, after);
     keep(world::default_function, join("+default_", action));
     keep(world::function_name, specific);
 
@@ -163,13 +166,13 @@ void parser()
 
 void diagnose()
 {
-    if (world::custom_error) {
+    if (parser::custom_error) {
         // the noun resolver has explained already
     } else if (word[wp] == nullptr) {
         text::write_text("The sentence you typed was incomplete.^");
-    } else if (world::object_expected && wp != 0) {
+    } else if (parser::object_expected && wp != 0) {
         text::write_text("You can not see any such things as ~");
-        text::write_text(world::object_name);
+        text::write_text(parser::object_name);
         text::write_text("~.^");
     } else {
         text::write_text("You can't use the word ~");

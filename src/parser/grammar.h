@@ -1,7 +1,13 @@
 // grammar.h: matching a player's command against the grammar tree and running its action.
 #pragma once
 
+#include "world/world.h"
+
 namespace parser {
+
+extern char before_function[world::command_capacity + 1];  // "+before_" and the action, named
+                                              // for each action; nothing reads it again
+extern char after_function[world::command_capacity + 1];   // "+after_" and the action, likewise
 
 // Match the words from wp on against the grammar; on a match run the action's functions.
 void parser();

@@ -15,6 +15,14 @@
 
 namespace parser {
 
+std::int32_t it = 0;
+std::int32_t them = 0;
+std::int32_t him = 0;
+std::int32_t her = 0;
+char object_name[world::command_capacity + 1];
+int object_expected = 0;
+int custom_error = 0;
+
 namespace {
 
 constexpr int max_choices = 9;
@@ -43,10 +51,10 @@ bool in_stop_list(const world::grammar_type* first, const char* typed)
 void set_pronouns(std::int32_t number)
 {
     bool animate = world::has_attribute(number, world::ANIMATE);
-    if (!animate) world::it = number;
-    if (world::has_attribute(number, world::PLURAL)) world::them = number;
-    if (animate && world::has_attribute(number, world::FEMALE)) world::her = number;
-    if (animate && !world::has_attribute(number, world::FEMALE)) world::him = number;
+    if (!animate) parser::it = number;
+    if (world::has_attribute(number, world::PLURAL)) parser::them = number;
+    if (animate && world::has_attribute(number, world::FEMALE)) parser::her = number;
+    if (animate && !world::has_attribute(number, world::FEMALE)) parser::him = number;
 }
 
 // A pronoun's object, 0 with custom_error set when it refers to nothing, or -1 when the
@@ -54,7 +62,7 @@ void set_pronouns(std::int32_t number)
 std::int32_t pronoun(const char* typed)
 {
     static const char* const personal[] = {"it", "them", "him", "her"};
-    const std::int32_t referents[] = {world::it, world::them, world::him, world::her};
+    const std::int32_t referents[] = {parser::it, parser::them, parser::him, parser::her};
     for (int index = 0; index < 4; index++) {
         if (!words_match(typed, personal[index])) continue;
         if (referents[index] != 0) return referents[index];
@@ -68,7 +76,7 @@ std::int32_t pronoun(const char* typed)
         text::write_text("You must have referred to a noun previously in the same sentence to use the word ~");
         text::write_text(typed);
         text::write_text("~.^");
-        world::custom_error = 1;
+        parser::custom_error = 1;
         return 0;
     }
     return -1;
@@ -94,7 +102,7 @@ std::int32_t ask(const std::vector<int>& count)
     char reply[3];
     // The end of input counts as an empty reply; the turn loop then ends at its own read.
     if (!text::read_keyboard_line(reply, sizeof reply) || reply[0] == '\n' || reply[0] == '\0') {
-        world::custom_error = 1;
+        parser::custom_error = 1;
         return 0;
     }
     int selected = reply[0] >= '0' && reply[0] <= '9' ? reply[0] - '0' : 0;
@@ -103,7 +111,7 @@ std::int32_t ask(const std::vector<int>& count)
         return choice[selected];
     }
     text::write_text("Invalid selection.^");
-    world::custom_error = 1;
+    parser::custom_error = 1;
     return 0;
 }
 
@@ -114,7 +122,7 @@ void no_it()
     text::write_text("You must have referred to an appropriate noun previously to use the word ~");
     text::write_text(word[wp]);
     text::write_text("~.^");
-    world::custom_error = 1;
+    parser::custom_error = 1;
 }
 
 std::int32_t noun_resolve(world::grammar_type* node)
@@ -126,7 +134,7 @@ std::int32_t noun_resolve(world::grammar_type* node)
     std::vector<int> count(static_cast<std::size_t>(world::objects) + 1, 1);
     count[0] = 0;
     int matched = 0;
-    world::object_name[0] = '\0';
+    parser::object_name[0] = '\0';
     const world::grammar_type* stop_list = node;
 
     // Collect the phrase: every word must be a name of each remaining candidate.
@@ -135,8 +143,8 @@ std::int32_t noun_resolve(world::grammar_type* node)
             if (matched == 0) return 0;  // the word belongs to another alternative
             break;
         }
-        if (world::object_name[0] != '\0') world::append_field(world::object_name, " ");
-        world::append_field(world::object_name, word[wp]);
+        if (parser::object_name[0] != '\0') world::append_field(parser::object_name, " ");
+        world::append_field(parser::object_name, word[wp]);
         bool any = false;
         for (int number = 1; number <= world::objects; number++) {
             if (count[number] == 0) continue;
@@ -156,7 +164,7 @@ std::int32_t noun_resolve(world::grammar_type* node)
     wp--;
 
     auto fail = [&]() {
-        world::object_expected = 1;
+        parser::object_expected = 1;
         wp = start;
         return 0;
     };

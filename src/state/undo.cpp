@@ -9,6 +9,13 @@
 
 namespace state {
 
+namespace {
+
+std::int32_t player_backup = 0;             // the snapshot of world::player
+std::int32_t noun4_backup = 0;              // the snapshot of noun4
+
+}  // namespace
+
 void save_game_state()
 {
     for (world::variable_type* record = world::variable_table; record; record = record->next)
@@ -19,8 +26,8 @@ void save_game_state()
         std::memcpy(record->element_backup, record->element, sizeof record->element);
         record->attributes_backup = record->attributes;
     }
-    world::player_backup = world::player;
-    world::noun3_backup = world::noun[3];
+    player_backup = world::player;
+    noun4_backup = world::noun[3];
 }
 
 void restore_values()
@@ -33,8 +40,8 @@ void restore_values()
         std::memcpy(record->element, record->element_backup, sizeof record->element);
         record->attributes = record->attributes_backup;
     }
-    world::player = world::player_backup;
-    world::noun[3] = world::noun3_backup;
+    world::player = player_backup;
+    world::noun[3] = noun4_backup;
 }
 
 void restore_game_state()

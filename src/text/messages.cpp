@@ -12,6 +12,8 @@ namespace text {
 
 namespace {
 
+char error_buffer[1025];  // where a message is formatted before it is written
+
 const char* word_or_empty(int index)
 {
     const char* typed = parser::word[index];
@@ -30,13 +32,13 @@ void write_error(const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    int length = std::vsnprintf(world::error_buffer, sizeof world::error_buffer, format, arguments);
+    int length = std::vsnprintf(error_buffer, sizeof error_buffer, format, arguments);
     va_end(arguments);
     // A message cut at the buffer's end gets "^" as its last character, so that it still
     // ends its line instead of running into what is written next.
-    if (length >= static_cast<int>(sizeof world::error_buffer))
-        world::error_buffer[sizeof world::error_buffer - 2] = '^';
-    write_text(world::error_buffer);
+    if (length >= static_cast<int>(sizeof error_buffer))
+        error_buffer[sizeof error_buffer - 2] = '^';
+    write_text(error_buffer);
 }
 
 void report(const char* format, const char* first, const char* second)

@@ -5,11 +5,15 @@
 
 namespace values {
 
+extern std::int32_t oec;                      // the value of the last element reference
+                                              // resolved; set by object_element_resolve
+extern std::int32_t* object_element_address;  // the cell of that element reference
+
 // The object a word names ("noun1".."noun4", "player", "here", "self" or a label), or 0.
 std::int32_t object_resolve(const char* word);
 
-// True when `word` is an element reference such as box(parent) that resolves; then world::oec
-// holds the element's value and world::object_element_address its cell.
+// True when `word` is an element reference such as box(parent) that resolves; then values::oec
+// holds the element's value and values::object_element_address its cell.
 bool object_element_resolve(const char* word);
 
 // The cell a word names as an assignable container, or null.

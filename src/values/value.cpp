@@ -101,7 +101,7 @@ std::int32_t value_of(const char* word)
     }
     if (world::constant_type* constant = constant_resolve(word)) return constant->value;
     if (world::variable_type* variable = variable_resolve(word)) return variable->value;
-    if (object_element_resolve(word)) return world::oec;
+    if (object_element_resolve(word)) return values::oec;
     if (std::int32_t bit = world::attribute_resolve(word)) return bit;
     if (std::int32_t number = object_resolve(word)) return number;
     int index = world::element_resolve(word);

@@ -14,30 +14,17 @@ filter_type* filter_table = nullptr;
 grammar_type* grammar_table = nullptr;
 
 std::int32_t player = 0;
-std::int32_t player_backup = 0;
-std::int32_t noun[4];
-std::int32_t noun3_backup = 0;
-std::int32_t it = 0, them = 0, him = 0, her = 0;
+std::int32_t noun[noun_cells];
 std::int32_t integer = 0;
 char textString[line_capacity + 1];
 
 char text_buffer[line_capacity + 1];
-char error_buffer[1025];
 char temp_buffer[temp_capacity + 1];
 char function_name[command_capacity + 1];
 char override[command_capacity + 1];
 char default_function[command_capacity + 1];
-char before_function[command_capacity + 1];
-char after_function[command_capacity + 1];
-char object_name[command_capacity + 1];
-char last_command[command_capacity + 1];
-char current_command[command_capacity + 1];
 
-int custom_error = 0;
-int object_expected = 0;
 std::int32_t destination = 0;
-std::int32_t oec = 0;
-std::int32_t* object_element_address = nullptr;
 function_type* executing_function = nullptr;
 int restarting = 0;
 bool loading = false;

@@ -22,6 +22,10 @@ constexpr int parent_element = 12;
 constexpr int mass_element = 6;
 constexpr int quantity_element = 7;
 
+constexpr int noun_cells = 4;                // noun1..noun4
+constexpr int loop_counter_cell = 2;         // noun3 counts the objects of a "loop"
+constexpr int argument_cell = 3;             // noun4 receives a function's argument
+
 // Attribute bits that the interpreter itself looks at (the vocabulary names them all).
 constexpr std::int32_t VISITED = 1;
 constexpr std::int32_t DARK = 2;
@@ -90,48 +94,61 @@ struct grammar_type {
     grammar_type* next_sibling;
 };
 
-/* The global tables, filled by the game file reader. */
+/* The tables, filled by the game file reader (loader::read_gamefile). A restart frees the
+   objects and the variables (reset_restartable) and the reader fills them again; the other
+   tables keep what the first load built. */
 extern object_type* object[max_objects + 1];  // entry 0 unused; 1..objects filled
 extern int objects;                           // number of objects and locations loaded
 extern variable_type* variable[8];            // the built-in variables, in fixed order
 extern variable_type* variable_table;         // head of the variable list (== variable[0])
-extern constant_type* constant_table;
-extern function_type* function_table;
-extern synonym_type* synonym_table;
-extern filter_type* filter_table;
+extern constant_type* constant_table;         // head of the constant list
+extern function_type* function_table;         // head of the function list
+extern synonym_type* synonym_table;           // head of the synonym list
+extern filter_type* filter_table;             // head of the filtered-word list
 extern grammar_type* grammar_table;           // root of the grammar tree, or null
 
-/* The player and the nouns of the current command. */
-extern std::int32_t player;                   // object number of the player, 0 before it is set
-extern std::int32_t player_backup;            // undo snapshot of player
-extern std::int32_t noun[4];                  // noun1..noun4; noun3 doubles as the loop counter
-extern std::int32_t noun3_backup;             // undo snapshot of noun4 (the last noun cell)
-extern std::int32_t it, them, him, her;       // pronoun referents, set by the noun resolver
-extern std::int32_t integer;                  // the number matched by "$integer"
-extern char textString[line_capacity + 1];    // the word matched by "$text"
+/* The player and the noun cells, which the game's functions read and set. */
+extern std::int32_t player;                   // object number of the player, 0 before it is set;
+                                              // set by the "player" property, the game's "set",
+                                              // restore and undo
+extern std::int32_t noun[noun_cells];         // noun1..noun4: noun1 and noun2 set by the grammar
+                                              // matcher, noun3 the loop counter of "loop",
+                                              // noun4 the argument of "execute" and "break"
+extern std::int32_t integer;                  // the number matched by "$integer"; set by the
+                                              // grammar matcher, read as the value "$integer"
+extern char textString[line_capacity + 1];    // the word matched by "$text"; set by the grammar
+                                              // matcher, read by conditions and "write",
+                                              // emptied by "proxy"
 
-/* Shared buffers. */
-extern char text_buffer[line_capacity + 1];   // the current line: game file line or player command
-extern char error_buffer[1025];               // where error messages are formatted
-extern char temp_buffer[temp_capacity + 1];   // scratch text
-extern char function_name[command_capacity + 1];
-extern char override[command_capacity + 1];
-extern char default_function[command_capacity + 1];
-extern char before_function[command_capacity + 1];
-extern char after_function[command_capacity + 1];
-extern char object_name[command_capacity + 1];
-extern char last_command[command_capacity + 1];
-extern char current_command[command_capacity + 1];
+/* Buffers shared by the subsystems. */
+extern char text_buffer[line_capacity + 1];   // the current line: a game file line or a player
+                                              // command; whoever reads a line writes it, and
+                                              // the words of parser::word point into it
+extern char temp_buffer[temp_capacity + 1];   // scratch text: the typed game file name at
+                                              // start-up, then text::object_names' name list
+extern char function_name[command_capacity + 1];  // the last function name built: by the
+                                              // grammar for an action, by name expansion and
+                                              // by interpreter::execute_for
+extern char override[command_capacity + 1];   // two things in two phases. At start-up: the path
+                                              // prefix of the configuration key "path", then
+                                              // that prefix with the game file name. In play:
+                                              // the function that the game's command "override"
+                                              // runs, named by the grammar for each action
+extern char default_function[command_capacity + 1];  // "+default_" and the action, named by the
+                                              // grammar; "override" runs it when the function
+                                              // in `override` does not deal with the matter
 
-/* Flags and working values shared by the parser, the interpreter and the loader. */
-extern int custom_error;                      // the reason a command failed is already written
-extern int object_expected;                   // the last object position named nothing in reach
-extern std::int32_t destination;              // where the current movement leads
-extern std::int32_t oec;                      // value of the last element reference
-extern std::int32_t* object_element_address;  // cell of the last element reference
-extern function_type* executing_function;     // the function being run, or null
-extern int restarting;                        // set while the game file is read again for a restart
-extern bool loading;                          // true while loader::read_gamefile runs
+/* What runs now, and the movement under way. */
+extern std::int32_t destination;              // where the current movement leads; set by
+                                              // "travel", read by the movement and by the
+                                              // value word "destination"
+extern function_type* executing_function;     // the function being run, or null; set by
+                                              // interpreter::execute, put back by the return
+                                              // stack, cleared by the loader
+extern int restarting;                        // 1 while state::restart_game has the game file
+                                              // read again
+extern bool loading;                          // true while loader::read_gamefile runs; messages
+                                              // then name the game file as the running function
 
 /* Indexes of the built-in variables in `variable`. */
 enum builtin_variable {
