@@ -364,12 +364,9 @@ void second_pass()
 
 void create_builtin_variables()
 {
-    for (int index = 0; index < 8; index++) world::variable[index] = allocate<world::variable_type>();
-    for (int index = 0; index < 7; index++) world::variable[index]->next = world::variable[index + 1];
-    world::variable[7]->next = nullptr;
-    world::variable_table = world::variable[0];
-    last_variable = world::variable[7];
+    if (!world::create_builtin_variables()) outofmem();
     world::set_defaults();
+    last_variable = world::variable[7];
 }
 
 }  // namespace

@@ -155,22 +155,7 @@ int restore_game(const char* name)
 int restart_game()
 {
     world::restarting = 1;
-    for (int number = 1; number <= world::objects; number++) {
-        world::object_type* record = world::object[number];
-        for (world::name_type* name = record->names; name;) {
-            world::name_type* next = name->next;
-            delete name;
-            name = next;
-        }
-        delete record;
-        world::object[number] = nullptr;
-    }
-    for (world::variable_type* record = world::variable_table; record;) {
-        world::variable_type* next = record->next;
-        delete record;
-        record = next;
-    }
-    world::variable_table = nullptr;
+    world::reset();
     loader::read_gamefile();
     save_game_state();  // an undo asked for during the introduction finds the loaded values
     world::restarting = 0;

@@ -1,6 +1,8 @@
 // world.cpp: the single instance of the world tables and the shared state.
 #include "world/world.h"
 
+#include <new>
+
 namespace world {
 
 object_type* object[max_objects + 1];
@@ -28,6 +30,39 @@ std::int32_t destination = 0;
 function_type* executing_function = nullptr;
 int restarting = 0;
 bool loading = false;
+
+bool create_builtin_variables()
+{
+    for (int index = 0; index < 8; index++) {
+        variable[index] = new (std::nothrow) variable_type{};
+        if (variable[index] == nullptr) return false;
+    }
+    for (int index = 0; index < 7; index++) variable[index]->next = variable[index + 1];
+    variable[7]->next = nullptr;
+    variable_table = variable[0];
+    return true;
+}
+
+void reset()
+{
+    for (int number = 1; number <= objects; number++) {
+        object_type* record = object[number];
+        for (name_type* name = record->names; name;) {
+            name_type* next = name->next;
+            delete name;
+            name = next;
+        }
+        delete record;
+        object[number] = nullptr;
+    }
+    objects = 0;
+    for (variable_type* record = variable_table; record;) {
+        variable_type* next = record->next;
+        delete record;
+        record = next;
+    }
+    variable_table = nullptr;
+}
 
 bool valid_object(std::int64_t number)
 {

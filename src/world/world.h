@@ -155,6 +155,15 @@ enum builtin_variable {
     COMPASS = 0, TOTAL_MOVES, TIME, SCORE, INTERNAL_VERSION, DISPLAY_MODE, MAX_RAND, ARGUMENT
 };
 
+// Set-up and tear-down of what a restart reads again: the variables and the objects.
+// Start the variable list with the eight built-in variable records, still unnamed (set_defaults
+// names them); false when memory ran out.
+bool create_builtin_variables();
+
+// Free every object with its names and every variable, leaving no objects and an empty
+// variable list, so that the loader can read them again for a restart. The other tables stay.
+void reset();
+
 // True when `number` names a loaded object or location (1 to objects).
 bool valid_object(std::int64_t number);
 
