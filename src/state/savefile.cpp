@@ -13,6 +13,7 @@
 #include "interpreter/engine.h"
 #include "loader/game_file.h"
 #include "loader/reader.h"
+#include "state/changeable.h"
 #include "state/undo.h"
 #include "text/writer.h"
 #include "world/world.h"
@@ -22,30 +23,6 @@ namespace state {
 ssize_t (*write_file)(int, const void*, std::size_t) = ::write;
 
 namespace {
-
-// What a save file field holds, for the checks a restore makes before taking a value over.
-enum class field_kind { plain, parent, player };
-
-// Every changeable cell in save file order: the variables, then the elements and the
-// attributes of each object without nosave, then the player and the fourth noun cell.
-// `visit` gets the cell and its kind and returns false to stop the walk.
-template <typename Visit>
-void visit_fields(Visit visit)
-{
-    for (world::variable_type* record = world::variable_table; record; record = record->next)
-        if (!visit(record->value, field_kind::plain)) return;
-    for (int number = 1; number <= world::objects; number++) {
-        world::object_type* record = world::object[number];
-        if (record->nosave) continue;
-        for (int slot = 0; slot < world::element_count; slot++) {
-            field_kind kind = slot == world::parent_element ? field_kind::parent : field_kind::plain;
-            if (!visit(record->element[slot], kind)) return;
-        }
-        if (!visit(record->attributes, field_kind::plain)) return;
-    }
-    if (!visit(world::player, field_kind::player)) return;
-    visit(world::noun[3], field_kind::plain);
-}
 
 // A restored value is taken over unless it would put an object or the player outside the
 // object table: a parent must be 0 (nowhere) or an object number, the player an object.
@@ -62,7 +39,7 @@ bool acceptable(std::int32_t value, field_kind kind)
 std::string save_line()
 {
     std::string line;
-    visit_fields([&line](std::int32_t& field, field_kind) {
+    visit_changeable([&line](std::int32_t& field, std::int32_t&, field_kind) {
         line += std::to_string(field);
         line += '/';
         return true;
@@ -140,7 +117,7 @@ int restore_game(const char* name)
         return 0;
     }
     bool reading = true;
-    visit_fields([&](std::int32_t& field, field_kind kind) {
+    visit_changeable([&](std::int32_t& field, std::int32_t&, field_kind kind) {
         std::int32_t value = 0;
         reading = reading && read_field(file, value);
         // A damaged or foreign file must not move an object or the player outside the
