@@ -31,8 +31,6 @@ using parser::word;
 
 namespace {
 
-constexpr int goes_on = -1;
-
 void write_number(std::int32_t value)
 {
     char digits[16];
@@ -48,18 +46,17 @@ std::int32_t wrap(std::int64_t value)
 
 int cmd_look()
 {
-    push_here();
+    frame_guard frame;
     if (world::object_type* location = world::object_at(world::player_location()))
         location->attributes &= ~world::VISITED;
     display();
-    pop_stack();
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_more()
 {
     text::more();
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_terminate()
@@ -101,17 +98,17 @@ int cmd_endgame()
         // A restart runs "+intro" and an undo describes the location, both in the middle
         // of this body, so they run in a frame like any other call from a body: a game
         // that asks again from there can nest only as deep as the return stack allows.
-        case 'S': case 's':
+        case 'S': case 's': {
             text::write_text("^Restarting...^");
-            push_here();
+            frame_guard frame;
             state::restart_game();
-            pop_stack();
             return 1;
-        case 'U': case 'u':
-            push_here();
+        }
+        case 'U': case 'u': {
+            frame_guard frame;
             state::restore_game_state();
-            pop_stack();
             return 1;
+        }
         default:
             break;
         }
@@ -120,27 +117,19 @@ int cmd_endgame()
 
 int cmd_override()
 {
-    push_here();
-    if (execute(world::override) == 1 || execute(world::default_function) == 1) {
-        pop_stack();
-        return 1;
-    }
-    pop_stack();
-    return goes_on;
+    frame_guard frame;
+    if (execute(world::override) == 1 || execute(world::default_function) == 1) return 1;
+    return body_goes_on;
 }
 
 int cmd_execute()
 {
     char name[world::function_name_capacity + 1];
     world::copy_field(name, word[1]);
-    push_here();
-    if (word[2] != nullptr) {
-        world::noun[3] = values::value_of(word[2]);
-        world::builtin(world::ARGUMENT) = values::value_of(word[2]);
-    }
+    frame_guard frame;
+    pass_argument(word[2]);
     execute(name);
-    pop_stack();
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_points()
@@ -153,20 +142,20 @@ int cmd_points()
         text::write_text(word[1]);
         text::write_text(points == 1 ? " POINT]^" : " POINTS]^");
     }
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_right()
 {
     text::write_right(word[1]);
     text::newline();
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_centre()
 {
     text::write_centred(word[1]);
-    return goes_on;
+    return body_goes_on;
 }
 
 void write_item(const char* item)
@@ -190,7 +179,7 @@ void write_item(const char* item)
 int cmd_write()
 {
     for (int index = 1; index < parser::word_slots && word[index] != nullptr; index++) write_item(word[index]);
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_set()
@@ -198,7 +187,7 @@ int cmd_set()
     std::int32_t* cell = values::container_resolve(word[1]);
     if (cell == nullptr) {
         text::unkvarrun(word[1]);
-        return goes_on;
+        return body_goes_on;
     }
     std::int64_t value = values::value_of(word[3]);
     std::int64_t current = *cell;
@@ -213,13 +202,13 @@ int cmd_set()
     case '=': *cell = wrap(value); break;
     default: text::report("^ERROR: In function \"%s\", illegal operator \"%s\".^", word[2]); break;
     }
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_clear()
 {
     text::clrscrn();
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_ensure()
@@ -227,21 +216,21 @@ int cmd_ensure()
     std::int32_t bit = world::attribute_resolve(word[3]);
     if (bit == 0) {
         text::report("^ERROR: In function \"%s\",  reference to unknown attribute \"%s\".^", word[3]);
-        return goes_on;
+        return body_goes_on;
     }
     world::object_type* record = world::object_at(values::object_or_variable(word[1]));
     if (record == nullptr) {
         text::report("^ERROR: In function \"%s\",  reference to unknown object \"%s\".^", word[1]);
-        return goes_on;
+        return body_goes_on;
     }
     if (std::strcmp(word[2], "has") == 0) record->attributes |= bit;
     else if (std::strcmp(word[2], "hasnt") == 0) record->attributes &= ~bit;
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_travel()
 {
-    push_here();
+    frame_guard frame;
     world::destination = -1;
     int direction = world::direction_resolve(word[1]);
     if (direction == -1) {
@@ -252,8 +241,7 @@ int cmd_travel()
         world::builtin(world::COMPASS) = direction;
         move_player();
     }
-    pop_stack();
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_move()
@@ -262,13 +250,13 @@ int cmd_move()
     world::object_type* moved = world::object_at(number);
     if (moved == nullptr) {
         text::unkobjrun(1);
-        return goes_on;
+        return body_goes_on;
     }
     std::int32_t target = values::value_of(word[3]);
     world::object_type* container = world::object_at(target);
     if (container == nullptr) {
         text::unkobjrun(3);
-        return goes_on;
+        return body_goes_on;
     }
     std::int32_t mass = moved->element[world::mass_element];
     world::object_type* old_parent = world::object_at(moved->element[world::parent_element]);
@@ -281,12 +269,12 @@ int cmd_move()
         std::int32_t& quantity = container->element[world::quantity_element];
         quantity = wrap(static_cast<std::int64_t>(quantity) - mass);
     }
-    return goes_on;
+    return body_goes_on;
 }
 
 int cmd_proxy()
 {
-    push_here();
+    frame_guard frame;
     // The line is built within the line buffer's capacity, leaving room for the closing
     // placeholder that the tokenizer drops.
     std::string line;
@@ -304,8 +292,7 @@ int cmd_proxy()
     world::textString[0] = '\0';
     // A line that yields no word is no command; nothing is done with it.
     if (word[0] != nullptr) control::word_check();
-    pop_stack();
-    return goes_on;
+    return body_goes_on;
 }
 
 struct command_type {
@@ -331,12 +318,12 @@ int perform_command()
         if (std::strcmp(word[0], command.name) != 0) continue;
         if (parser::word_count() < command.fewest_words) {
             text::noproprun();
-            return goes_on;
+            return body_goes_on;
         }
         return command.perform();
     }
     text::report("^ERROR: In function \"%s\", unknown command \"%s\".^", word[0]);
-    return goes_on;
+    return body_goes_on;
 }
 
 }  // namespace interpreter

@@ -27,8 +27,6 @@ using parser::word;
 
 namespace {
 
-constexpr int body_goes_on = -1;
-
 // Act on a block word; returns false when word[0] is none of them.
 bool block_word()
 {
@@ -92,10 +90,7 @@ int break_line()
     if (is(word[1], "false")) return 0;
     char name[world::function_name_capacity + 1];
     world::copy_field(name, word[1]);
-    if (word[2] != nullptr) {
-        world::noun[3] = values::value_of(word[2]);
-        world::builtin(world::ARGUMENT) = values::value_of(word[2]);
-    }
+    pass_argument(word[2]);
     return execute_nested(name) == 1 ? 1 : body_goes_on;
 }
 
@@ -145,10 +140,16 @@ int execute(const char* name)
 
 int execute_nested(const char* name)
 {
-    push_here();
-    int result = execute(name);
-    pop_stack();
-    return result;
+    frame_guard frame;
+    return execute(name);
+}
+
+void pass_argument(const char* value_word)
+{
+    if (value_word == nullptr) return;
+    // Resolved once for each cell, as two assignments would: "random" draws twice.
+    world::noun[world::argument_cell] = values::value_of(value_word);
+    world::builtin(world::ARGUMENT) = values::value_of(value_word);
 }
 
 }  // namespace interpreter

@@ -20,4 +20,8 @@ int execute(const char* name);
 // Run `name` inside a frame, so the running body resumes on its next line afterwards.
 int execute_nested(const char* name);
 
+// Give the function about to be called its argument: the value of `value_word` into noun4 and into
+// ARGUMENT. Nothing is given when `value_word` is null (the call has no argument).
+void pass_argument(const char* value_word);
+
 }  // namespace interpreter

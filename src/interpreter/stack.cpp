@@ -50,9 +50,14 @@ void pop_stack()
     loader::game_seek(frame.offset);
 }
 
-void push_here()
+frame_guard::frame_guard()
 {
     push_stack(loader::game_tell());
+}
+
+frame_guard::~frame_guard()
+{
+    pop_stack();
 }
 
 }  // namespace interpreter

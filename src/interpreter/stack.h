@@ -29,7 +29,15 @@ void push_stack(long offset);
 // Restore the newest saved state and move the game file back to its resume position.
 void pop_stack();
 
-// push_stack at the game file's current position: the line after the command.
-void push_here();
+// A frame around a nested call: made, it pushes a frame that resumes at the game file's
+// current position (the line after the command); gone out of scope, it pops that frame. So
+// every path out of a command that runs functions pops exactly once.
+class frame_guard {
+public:
+    frame_guard();
+    ~frame_guard();
+    frame_guard(const frame_guard&) = delete;
+    frame_guard& operator=(const frame_guard&) = delete;
+};
 
 }  // namespace interpreter
