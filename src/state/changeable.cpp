@@ -4,6 +4,6 @@
 namespace state {
 
 std::int32_t player_backup = 0;
-std::int32_t noun4_backup = 0;
+std::int32_t noun3_backup = 0;
 
 }  // namespace state

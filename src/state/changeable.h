@@ -14,7 +14,7 @@ enum class field_kind { plain, parent, player };
 /* The undo snapshot of the two cells that have no backup field in a record; read and written
    only through visit_changeable. */
 extern std::int32_t player_backup;            // world::player when the snapshot was taken
-extern std::int32_t noun4_backup;             // noun4 when the snapshot was taken
+extern std::int32_t noun3_backup;             // noun4 (noun[3]) when the snapshot was taken
 
 // Every changeable cell in save file order: the variables, then the elements and the
 // attributes of each object without nosave, then the player and noun4. `visit` gets the
@@ -34,7 +34,7 @@ void visit_changeable(Visit visit)
         if (!visit(record->attributes, record->attributes_backup, field_kind::plain)) return;
     }
     if (!visit(world::player, player_backup, field_kind::player)) return;
-    visit(world::noun[world::argument_cell], noun4_backup, field_kind::plain);
+    visit(world::noun[world::argument_cell], noun3_backup, field_kind::plain);
 }
 
 }  // namespace state
