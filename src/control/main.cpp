@@ -114,10 +114,7 @@ void lower_case_command()
         text::print_direct(">");
         interpreter::execute("+before");
         world::copy_field(control::last_command, control::current_command);
-        if (!text::read_keyboard_line(world::text_buffer, command_line_room)) {
-            text::print_direct("END OF FILE\n");
-            loader::terminate(loader::exit_normal);
-        }
+        if (!text::read_keyboard_line(world::text_buffer, command_line_room)) loader::end_of_input();
         if (world::echo) text::print_direct(world::text_buffer);
         lower_case_command();
         world::copy_field(control::current_command, world::text_buffer);

@@ -39,10 +39,7 @@ bool command_is(const char* typed, const char* command)
 bool confirmed(const char* question)
 {
     text::print_direct(question);
-    if (!text::read_keyboard_line(world::text_buffer, 4)) {
-        text::print_direct("END OF FILE\n");
-        loader::terminate(loader::exit_normal);
-    }
+    if (!text::read_keyboard_line(world::text_buffer, 4)) loader::end_of_input();
     return world::text_buffer[0] == 'y' || world::text_buffer[0] == 'Y';
 }
 

@@ -64,17 +64,11 @@ int cmd_terminate()
     loader::terminate(loader::exit_normal);
 }
 
-[[noreturn]] void end_of_input()
-{
-    text::print_direct("END OF FILE\n");
-    loader::terminate(loader::exit_normal);
-}
-
 // Ask for a save file name and restore it, taken as typed. Returns true on success.
 bool endgame_restore()
 {
     text::print_direct("\nENTER NAME OF SAVE FILE: ");
-    if (!text::read_keyboard_line(world::text_buffer, 80)) end_of_input();
+    if (!text::read_keyboard_line(world::text_buffer, 80)) loader::end_of_input();
     parser::encapsulate();
     // A reply without a word names no file, so nothing is opened.
     return word[0] != nullptr && state::restore_game(word[0]);
@@ -87,7 +81,7 @@ int cmd_endgame()
         text::print_direct("\n>");
         text::row = 0;
         char reply[4];
-        if (!text::read_keyboard_line(reply, sizeof reply)) end_of_input();
+        if (!text::read_keyboard_line(reply, sizeof reply)) loader::end_of_input();
         switch (reply[0]) {
         case 'Q': case 'q':
             loader::terminate(loader::exit_normal);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "loader/game_file.h"
+#include "text/console.h"
 #include "text/writer.h"
 
 namespace loader {
@@ -14,6 +15,12 @@ void terminate(int status)
     loader::close_game_file();
     std::fflush(stdout);
     std::exit(status);
+}
+
+void end_of_input()
+{
+    text::print_direct("END OF FILE\n");
+    terminate(exit_normal);
 }
 
 void outofmem()

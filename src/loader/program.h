@@ -19,6 +19,10 @@ constexpr int exit_out_of_memory = 49;
 // writer's chunk is not written.
 [[noreturn]] void terminate(int status);
 
+// The end of standard input where a command line or an answer was expected: say so directly
+// and end the program with status 0.
+[[noreturn]] void end_of_input();
+
 // Report that memory ran out and end the program with status 49.
 [[noreturn]] void outofmem();
 
