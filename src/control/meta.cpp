@@ -142,9 +142,7 @@ void restore()
         report_file("Error reading save file ~", name);
         return;
     }
-    if (world::object_type* location = world::object_at(world::player_location()))
-        location->attributes &= ~world::VISITED;
-    interpreter::display();
+    interpreter::describe_anew();
     world::builtin(world::TIME) = 0;
 }
 

@@ -47,9 +47,7 @@ std::int32_t wrap(std::int64_t value)
 int cmd_look()
 {
     frame_guard frame;
-    if (world::object_type* location = world::object_at(world::player_location()))
-        location->attributes &= ~world::VISITED;
-    display();
+    describe_anew();
     return body_goes_on;
 }
 

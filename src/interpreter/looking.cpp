@@ -19,6 +19,16 @@ int execute_for(const char* prefix, std::int32_t number)
     return execute(world::function_name);
 }
 
+namespace {
+
+void forget_visit()
+{
+    if (world::object_type* location = world::object_at(world::player_location()))
+        location->attributes &= ~world::VISITED;
+}
+
+}  // namespace
+
 void display()
 {
     // A player placed nowhere valid has no surroundings to describe.
@@ -29,10 +39,7 @@ void display()
     }
     if (execute("before_look") == 1) return;
     execute("+title");
-    if (world::builtin(world::DISPLAY_MODE) != 0) {
-        if (world::object_type* location = world::object_at(world::player_location()))
-            location->attributes &= ~world::VISITED;
-    }
+    if (world::builtin(world::DISPLAY_MODE) != 0) forget_visit();
     execute_for("look_", world::player_location());
     if (world::object_type* location = world::object_at(world::player_location()))
         location->attributes |= world::VISITED;
@@ -51,6 +58,12 @@ void display()
         text::write_text("^");
     }
     execute("after_look");
+}
+
+void describe_anew()
+{
+    forget_visit();
+    display();
 }
 
 void move_player()

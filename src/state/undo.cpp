@@ -28,9 +28,7 @@ void restore_game_state()
 {
     restore_values();
     text::write_text("Previous move undone.^^");
-    if (world::object_type* location = world::object_at(world::player_location()))
-        location->attributes &= ~world::VISITED;
-    interpreter::display();
+    interpreter::describe_anew();
     world::builtin(world::TIME) = 0;
 }
 
