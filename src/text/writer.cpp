@@ -70,6 +70,27 @@ std::string aligned_line(std::size_t padding, std::string_view text)
     return line;
 }
 
+// The one decoder of the markup: "<" opens a hidden tag that the next ">" closes, a ">"
+// outside a tag is dropped, "~" stands for a double quote and "^" ends the line (`end_line`);
+// `put` gets every other character. `hidden` is the tag state, which the caller keeps.
+template <typename Put, typename End>
+void decode_markup(const char* text, int& hidden, Put put, End end_line)
+{
+    for (const char* c = text; *c != '\0'; c++) {
+        if (hidden) {
+            if (*c == '>') hidden = 0;
+            continue;
+        }
+        switch (*c) {
+        case '<': hidden = 1; break;
+        case '>': break;
+        case '^': end_line(); break;
+        case '~': put('"'); break;
+        default: put(*c); break;
+        }
+    }
+}
+
 void put_in_chunk(char c)
 {
     if (buffer_index == chunk_capacity) output_text();  // an overlong paragraph is written as it fills
@@ -89,19 +110,7 @@ std::size_t break_point(std::string_view chunk, std::size_t width)
 
 void write_text(const char* text)
 {
-    for (const char* c = text; *c != '\0'; c++) {
-        if (skipping) {
-            if (*c == '>') skipping = 0;
-            continue;
-        }
-        switch (*c) {
-        case '<': skipping = 1; break;
-        case '>': break;
-        case '^': output_text(); break;
-        case '~': put_in_chunk('"'); break;
-        default: put_in_chunk(*c); break;
-        }
-    }
+    decode_markup(text, skipping, [](char c) { put_in_chunk(c); }, [] { output_text(); });
 }
 
 void newline()
@@ -145,19 +154,7 @@ std::string strip_tags(const char* text)
 {
     std::string stripped;
     int hidden = 0;  // a tag state of its own: the writer's `skipping` is not touched
-    for (const char* c = text; *c != '\0'; c++) {
-        if (hidden) {
-            if (*c == '>') hidden = 0;
-            continue;
-        }
-        switch (*c) {
-        case '<': hidden = 1; break;
-        case '>':
-        case '^': break;
-        case '~': stripped += '"'; break;
-        default: stripped += *c; break;
-        }
-    }
+    decode_markup(text, hidden, [&stripped](char c) { stripped += c; }, [] {});
     return stripped;
 }
 
