@@ -16,6 +16,7 @@
 #include "state/changeable.h"
 #include "state/undo.h"
 #include "text/writer.h"
+#include "values/value.h"
 #include "world/world.h"
 
 namespace state {
@@ -72,15 +73,12 @@ bool read_field(std::FILE* file, std::int32_t& field)
         c = std::fgetc(file);
     }
     if (c == EOF || !std::isdigit(c)) return false;
-    std::int64_t value = 0;
+    values::clamped_decimal number;
     while (c != EOF && std::isdigit(c)) {
-        if (value < 2147483648LL) value = value * 10 + (c - '0');
+        number.add(static_cast<char>(c));
         c = std::fgetc(file);
     }
-    if (negative) value = -value;
-    if (value > 2147483647LL) value = 2147483647LL;
-    if (value < -2147483648LL) value = -2147483648LL;
-    field = static_cast<std::int32_t>(value);
+    field = number.value(negative);
     if (c != '/' && c != EOF) std::ungetc(c, file);
     return true;
 }

@@ -45,14 +45,9 @@ std::int32_t read_integer(const char* word)
         negative = *c == '-';
         c++;
     }
-    std::int64_t value = 0;
-    for (; *c >= '0' && *c <= '9'; c++) {
-        value = value * 10 + (*c - '0');
-        if (value > 2147483648LL) value = 2147483648LL;  // enough to clamp either way
-    }
-    if (negative) value = -value;
-    if (value > 2147483647LL) value = 2147483647LL;
-    return static_cast<std::int32_t>(value);
+    clamped_decimal number;
+    for (; *c >= '0' && *c <= '9'; c++) number.add(*c);
+    return number.value(negative);
 }
 
 void seed_random(std::uint64_t seed)
