@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "control/meta.h"
@@ -21,6 +20,7 @@
 #include "values/references.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/keywords.h"
 #include "world/settings.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -157,7 +157,7 @@ void write_item(const char* item)
         write_number(variable->value);
     } else if (world::constant_type* constant = values::constant_resolve(item)) {
         write_number(constant->value);
-    } else if (std::strcmp(item, "$text") == 0) {
+    } else if (world::is(item, "$text")) {
         text::write_text(world::textString);
     } else if (world::object_type* record = world::object_at(values::object_resolve(item))) {
         text::write_text(record->label);
@@ -215,8 +215,8 @@ int cmd_ensure()
         text::report("^ERROR: In function \"%s\",  reference to unknown object \"%s\".^", word[1]);
         return body_goes_on;
     }
-    if (std::strcmp(word[2], "has") == 0) record->attributes |= bit;
-    else if (std::strcmp(word[2], "hasnt") == 0) record->attributes &= ~bit;
+    if (world::is(word[2], "has")) record->attributes |= bit;
+    else if (world::is(word[2], "hasnt")) record->attributes &= ~bit;
     return body_goes_on;
 }
 
@@ -306,13 +306,13 @@ constexpr command_type commands[] = {
 
 int perform_command()
 {
-    for (const command_type& command : commands) {
-        if (std::strcmp(word[0], command.name) != 0) continue;
-        if (parser::word_count() < command.fewest_words) {
+    static const world::keyword_index<command_type> index(commands);
+    if (const command_type* command = index.find(word[0])) {
+        if (parser::word_count() < command->fewest_words) {
             text::noproprun();
             return body_goes_on;
         }
-        return command.perform();
+        return command->perform();
     }
     text::report("^ERROR: In function \"%s\", unknown command \"%s\".^", word[0]);
     return body_goes_on;

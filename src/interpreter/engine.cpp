@@ -12,6 +12,7 @@
 #include "text/messages.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/keywords.h"
 #include "world/world.h"
 
 namespace interpreter {
@@ -27,22 +28,41 @@ using parser::word;
 
 namespace {
 
+void endif_line()
+{
+    current_level--;
+    if (current_level < execution_level) execution_level = current_level;
+}
+
+void endall_line()
+{
+    current_level = 0;
+    execution_level = 0;
+}
+
+void else_line()
+{
+    if (current_level == execution_level) execution_level--;
+    else if (current_level == execution_level + 1) execution_level++;
+}
+
+// The block words act even on lines that are not performed: they move the levels.
+struct block_word_type {
+    const char* name;
+    void (*act)();
+};
+
+constexpr block_word_type block_words[] = {
+    {"endif", endif_line}, {"endall", endall_line}, {"else", else_line},
+};
+
 // Act on a block word; returns false when word[0] is none of them.
 bool block_word()
 {
-    const char* command = word[0];
-    if (is(command, "endif")) {
-        current_level--;
-        if (current_level < execution_level) execution_level = current_level;
-    } else if (is(command, "endall")) {
-        current_level = 0;
-        execution_level = 0;
-    } else if (is(command, "else")) {
-        if (current_level == execution_level) execution_level--;
-        else if (current_level == execution_level + 1) execution_level++;
-    } else {
-        return false;
-    }
+    static const world::keyword_index<block_word_type> index(block_words);
+    const block_word_type* found = index.find(word[0]);
+    if (found == nullptr) return false;
+    found->act();
     return true;
 }
 
@@ -56,7 +76,25 @@ void open_block(bool string_condition)
     if (string_condition ? strcondition() : condition()) execution_level++;
 }
 
-void until_line()
+int if_line()
+{
+    open_block(false);
+    return body_goes_on;
+}
+
+int ifstring_line()
+{
+    open_block(true);
+    return body_goes_on;
+}
+
+int repeat_line()
+{
+    top_of_do_loop = loader::game_tell();
+    return body_goes_on;
+}
+
+int until_line()
 {
     if (word[3] == nullptr) {
         text::noproprun();
@@ -65,22 +103,33 @@ void until_line()
     } else if (!condition()) {
         loader::game_seek(top_of_do_loop);
     }
+    return body_goes_on;
 }
 
-void endloop_line()
+int loop_line()
+{
+    top_of_loop = loader::game_tell();
+    world::noun[world::loop_counter_cell] = 1;
+    loop_starts++;
+    return body_goes_on;
+}
+
+int endloop_line()
 {
     if (top_of_loop == 0) {
         text::report("^ERROR: In function \"%s\", 'endloop' command without matching 'loop' command.^");
-        return;
+        return body_goes_on;
     }
-    std::int64_t next = static_cast<std::int64_t>(world::noun[2]) + 1;
+    std::int32_t& counter = world::noun[world::loop_counter_cell];
+    std::int64_t next = static_cast<std::int64_t>(counter) + 1;
     if (next > world::objects) {
         top_of_loop = 0;
-        world::noun[2] = 0;
+        counter = 0;
     } else {
-        world::noun[2] = static_cast<std::int32_t>(next);
+        counter = static_cast<std::int32_t>(next);
         loader::game_seek(top_of_loop);
     }
+    return body_goes_on;
 }
 
 // "break": end the body with a result, or run a function and end only if it succeeds.
@@ -94,23 +143,24 @@ int break_line()
     return execute_nested(name) == 1 ? 1 : body_goes_on;
 }
 
+// The words of the block structure and the loops; every other word is a command.
+struct line_word_type {
+    const char* name;
+    int (*perform)();                         // the body's result, or body_goes_on
+};
+
+constexpr line_word_type line_words[] = {
+    {"if", if_line},     {"ifstring", ifstring_line}, {"repeat", repeat_line}, {"until", until_line},
+    {"loop", loop_line}, {"endloop", endloop_line},   {"break", break_line},
+};
+
 // Perform one line whose command word is not a block word; returns the body's result
 // when the line ends the body, else body_goes_on.
 int perform_line()
 {
-    const char* command = word[0];
-    if (is(command, "if")) open_block(false);
-    else if (is(command, "ifstring")) open_block(true);
-    else if (is(command, "repeat")) top_of_do_loop = loader::game_tell();
-    else if (is(command, "until")) until_line();
-    else if (is(command, "loop")) {
-        top_of_loop = loader::game_tell();
-        world::noun[2] = 1;
-        loop_starts++;
-    } else if (is(command, "endloop")) endloop_line();
-    else if (is(command, "break")) return break_line();
-    else return perform_command();
-    return body_goes_on;
+    static const world::keyword_index<line_word_type> index(line_words);
+    const line_word_type* found = index.find(word[0]);
+    return found ? found->perform() : perform_command();
 }
 
 }  // namespace

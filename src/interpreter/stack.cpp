@@ -29,7 +29,7 @@ void push_stack(long offset)
     frame.top_of_loop = top_of_loop;
     frame.top_of_do_loop = top_of_do_loop;
     frame.executing_function = world::executing_function;
-    frame.loop_counter = world::noun[2];
+    frame.loop_counter = world::noun[world::loop_counter_cell];
     frame.loop_starts = loop_starts;
 }
 
@@ -41,7 +41,7 @@ void pop_stack()
     // loop resumes with its own counter rather than starting its objects over or skipping
     // to where the called loop stopped.
     if (frame.top_of_loop != 0 && (loop_starts != frame.loop_starts || top_of_loop != frame.top_of_loop))
-        world::noun[2] = frame.loop_counter;
+        world::noun[world::loop_counter_cell] = frame.loop_counter;
     world::executing_function = frame.executing_function;
     current_level = frame.current_level;
     top_of_loop = frame.top_of_loop;
