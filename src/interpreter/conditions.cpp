@@ -8,19 +8,15 @@
 #include "values/value.h"
 #include "world/containment.h"
 #include "world/fields.h"
+#include "world/keywords.h"
 #include "world/world.h"
 
 namespace interpreter {
 
-using world::is;
 using parser::word;
+using world::is;
 
 namespace {
-
-bool is_either(const char* text, const char* first, const char* second)
-{
-    return is(text, first) || is(text, second);
-}
 
 // The attribute set of an object number; an invalid number has none.
 std::int32_t attributes_of(std::int32_t number)
@@ -41,6 +37,49 @@ int evaluate(std::int32_t (*test)(int))
     return 0;
 }
 
+// A numeric operator gets both values and the right operand's word (a scope word for "is").
+using numeric_test = std::int32_t (*)(std::int32_t left, std::int32_t right, const char* right_word);
+
+std::int32_t equal(std::int32_t left, std::int32_t right, const char*) { return left == right; }
+std::int32_t unequal(std::int32_t left, std::int32_t right, const char*) { return left != right; }
+std::int32_t greater(std::int32_t left, std::int32_t right, const char*) { return left > right; }
+std::int32_t less(std::int32_t left, std::int32_t right, const char*) { return left < right; }
+std::int32_t at_least(std::int32_t left, std::int32_t right, const char*) { return left >= right; }
+std::int32_t at_most(std::int32_t left, std::int32_t right, const char*) { return left <= right; }
+std::int32_t in_scope(std::int32_t left, std::int32_t, const char* scope_word) { return world::scope(left, scope_word); }
+std::int32_t not_in_scope(std::int32_t left, std::int32_t, const char* scope_word) { return !world::scope(left, scope_word); }
+std::int32_t has(std::int32_t left, std::int32_t right, const char*) { return attributes_of(left) & right; }
+std::int32_t hasnt(std::int32_t left, std::int32_t right, const char*) { return !(attributes_of(left) & right); }
+std::int32_t holds(std::int32_t left, std::int32_t right, const char*) { return world::parent_of(left, right); }
+std::int32_t not_holds(std::int32_t left, std::int32_t right, const char*) { return !world::parent_of(left, right); }
+
+struct numeric_operator {
+    const char* name;
+    numeric_test test;
+};
+
+constexpr numeric_operator numeric_operators[] = {
+    {"=", equal},      {"==", equal},          {"!=", unequal},  {"<>", unequal},
+    {">", greater},    {"<", less},            {">=", at_least}, {"=>", at_least},
+    {"<=", at_most},   {"=<", at_most},        {"is", in_scope}, {"isnt", not_in_scope},
+    {"has", has},      {"hasnt", hasnt},       {"grandof", holds}, {"!grandof", not_holds},
+};
+
+int same_text(const char* left, const char* right) { return std::strcmp(left, right) == 0; }
+int other_text(const char* left, const char* right) { return std::strcmp(left, right) != 0; }
+int contains(const char* left, const char* right) { return std::strstr(left, right) != nullptr; }
+int lacks(const char* left, const char* right) { return std::strstr(left, right) == nullptr; }
+
+struct string_operator {
+    const char* name;
+    int (*test)(const char* left, const char* right);
+};
+
+constexpr string_operator string_operators[] = {
+    {"==", same_text}, {"=", same_text},   {"<>", other_text},
+    {"!=", other_text}, {"contains", contains}, {"!contains", lacks},
+};
+
 std::int32_t string_triple(int index)
 {
     return str_test(index);
@@ -55,34 +94,22 @@ const char* text_of(const char* operand)
 
 std::int32_t logic_test(int index)
 {
+    static const world::keyword_index<numeric_operator> index_of_operators(numeric_operators);
     std::int32_t left = values::value_of(word[index]);
     std::int32_t right = values::value_of(word[index + 2]);
     const char* op = word[index + 1];
-    if (is_either(op, "=", "==")) return left == right;
-    if (is(op, ">")) return left > right;
-    if (is(op, "<")) return left < right;
-    if (is(op, "is")) return world::scope(left, word[index + 2]);
-    if (is(op, "isnt")) return !world::scope(left, word[index + 2]);
-    if (is(op, "has")) return attributes_of(left) & right;
-    if (is(op, "hasnt")) return !(attributes_of(left) & right);
-    if (is_either(op, "!=", "<>")) return left != right;
-    if (is_either(op, ">=", "=>")) return left >= right;
-    if (is_either(op, "<=", "=<")) return left <= right;
-    if (is(op, "grandof")) return world::parent_of(left, right);
-    if (is(op, "!grandof")) return !world::parent_of(left, right);
+    if (const numeric_operator* found = index_of_operators.find(op)) return found->test(left, right, word[index + 2]);
     illegal_operator(op);
     return 0;
 }
 
 int str_test(int index)
 {
+    static const world::keyword_index<string_operator> index_of_operators(string_operators);
     const char* left = text_of(word[index]);
     const char* right = text_of(word[index + 2]);
     const char* op = word[index + 1];
-    if (is_either(op, "==", "=")) return std::strcmp(left, right) == 0;
-    if (is(op, "!contains")) return std::strstr(left, right) == nullptr;
-    if (is(op, "contains")) return std::strstr(left, right) != nullptr;
-    if (is_either(op, "<>", "!=")) return std::strcmp(left, right) != 0;
+    if (const string_operator* found = index_of_operators.find(op)) return found->test(left, right);
     illegal_operator(op);
     return 0;
 }
