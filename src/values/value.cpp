@@ -3,11 +3,10 @@
 
 #include <cstring>
 #include <random>
-#include <string_view>
-#include <unordered_map>
 
 #include "text/messages.h"
 #include "values/references.h"
+#include "world/keywords.h"
 #include "world/lookup.h"
 #include "world/settings.h"
 #include "world/vocabulary.h"
@@ -17,6 +16,35 @@ namespace values {
 namespace {
 
 std::mt19937 generator;
+
+// The fixed value words, which come before every name the game declares.
+struct fixed_word {
+    const char* name;
+    std::int32_t (*value)();
+};
+
+std::int32_t zero() { return 0; }
+std::int32_t one() { return 1; }
+
+constexpr fixed_word fixed_words[] = {
+    {"objects", [] { return static_cast<std::int32_t>(world::objects); }},
+    {"screen_width", [] { return world::screen_width; }},
+    {"screen_depth", [] { return world::screen_depth; }},
+    {"destination", [] { return world::destination; }},
+    {"$integer", [] { return world::integer; }},
+    {"*held", zero},
+    {"*here", zero},
+    {"*anywhere", zero},
+    {"*present", zero},
+    {"scenery", [] { return std::int32_t{100}; }},
+    {"heavy", [] { return std::int32_t{99}; }},
+    {"interpreter", one},
+    {"random", random_number},
+    {"true", one},
+    {"false", zero},
+    {"null", zero},
+    {"nowhere", zero},
+};
 
 }  // namespace
 
@@ -64,39 +92,11 @@ std::int32_t random_number()
 
 std::int32_t value_of(const char* word)
 {
-    // The fixed words come before every name the game declares.
-    enum class fixed { objects, screen_width, screen_depth, destination, integer, scope, scenery,
-                       heavy, interpreter, random, one, zero };
-    static const std::unordered_map<std::string_view, fixed> fixed_words = {
-        {"objects", fixed::objects},         {"screen_width", fixed::screen_width},
-        {"screen_depth", fixed::screen_depth}, {"destination", fixed::destination},
-        {"$integer", fixed::integer},        {"*held", fixed::scope},
-        {"*here", fixed::scope},             {"*anywhere", fixed::scope},
-        {"*present", fixed::scope},          {"scenery", fixed::scenery},
-        {"heavy", fixed::heavy},             {"interpreter", fixed::interpreter},
-        {"random", fixed::random},           {"true", fixed::one},
-        {"false", fixed::zero},              {"null", fixed::zero},
-        {"nowhere", fixed::zero},
-    };
-    if (auto found = fixed_words.find(word); found != fixed_words.end()) {
-        switch (found->second) {
-        case fixed::objects: return world::objects;
-        case fixed::screen_width: return world::screen_width;
-        case fixed::screen_depth: return world::screen_depth;
-        case fixed::destination: return world::destination;
-        case fixed::integer: return world::integer;
-        case fixed::scope: return 0;
-        case fixed::scenery: return 100;
-        case fixed::heavy: return 99;
-        case fixed::interpreter: return 1;
-        case fixed::random: return random_number();
-        case fixed::one: return 1;
-        case fixed::zero: return 0;
-        }
-    }
+    static const world::keyword_index<fixed_word> fixed_index(fixed_words);
+    if (const fixed_word* fixed = fixed_index.find(word)) return fixed->value();
     if (world::constant_type* constant = constant_resolve(word)) return constant->value;
     if (world::variable_type* variable = variable_resolve(word)) return variable->value;
-    if (object_element_resolve(word)) return values::oec;
+    if (object_element_resolve(word)) return oec;
     if (std::int32_t bit = world::attribute_resolve(word)) return bit;
     if (std::int32_t number = object_resolve(word)) return number;
     int index = world::element_resolve(word);
