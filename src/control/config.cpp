@@ -2,12 +2,12 @@
 #include "control/config.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "parser/tokenizer.h"
 #include "text/console.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/keywords.h"
 #include "world/settings.h"
 #include "world/world.h"
 
@@ -15,19 +15,30 @@ namespace control {
 
 namespace {
 
+struct key_type {
+    const char* name;
+    bool needs_value;                         // a key without its value is passed over
+    void (*apply)(const char* value);
+};
+
+constexpr key_type keys[] = {
+    {"condensed", false, [](const char*) { world::spaced = 0; }},
+    {"notify", false, [](const char*) { world::notify = 1; }},
+    {"echo", false, [](const char*) { world::echo = 1; }},
+    {"columns", true, [](const char* value) { world::screen_width = values::read_integer(value); }},
+    {"lines", true, [](const char* value) { world::screen_depth = values::read_integer(value); }},
+    {"significance", true, [](const char* value) { world::significance = values::read_integer(value); }},
+    {"bookmarks", true, [](const char* value) { world::copy_field(world::save_directory, value); }},
+    {"path", true, [](const char* value) { world::copy_field(world::override, value); }},
+};
+
 void apply_line()
 {
-    const char* key = parser::word[0];
+    static const world::keyword_index<key_type> index(keys);
+    const key_type* key = index.find(parser::word[0]);
     const char* value = parser::word[1];
-    if (std::strcmp(key, "condensed") == 0) world::spaced = 0;
-    else if (std::strcmp(key, "notify") == 0) world::notify = 1;
-    else if (std::strcmp(key, "echo") == 0) world::echo = 1;
-    else if (value == nullptr) return;  // the other keys need a value
-    else if (std::strcmp(key, "columns") == 0) world::screen_width = values::read_integer(value);
-    else if (std::strcmp(key, "lines") == 0) world::screen_depth = values::read_integer(value);
-    else if (std::strcmp(key, "significance") == 0) world::significance = values::read_integer(value);
-    else if (std::strcmp(key, "bookmarks") == 0) world::copy_field(world::save_directory, value);
-    else if (std::strcmp(key, "path") == 0) world::copy_field(world::override, value);
+    if (key == nullptr || (key->needs_value && value == nullptr)) return;
+    key->apply(value);
 }
 
 }  // namespace

@@ -85,15 +85,15 @@ bool object_element_resolve(const char* word)
                                  text::running_function_name(), index_part, index);
         return false;
     }
-    values::object_element_address = &record->element[index];
-    values::oec = *values::object_element_address;
+    object_element_address = &record->element[index];
+    oec = *object_element_address;
     return true;
 }
 
 std::int32_t* container_resolve(const char* word)
 {
     if (world::variable_type* variable = variable_resolve(word)) return &variable->value;
-    if (object_element_resolve(word)) return values::object_element_address;
+    if (object_element_resolve(word)) return object_element_address;
     int index = noun_index(word);
     if (index != -1) return &world::noun[index];
     if (std::strcmp(word, "player") == 0) return &world::player;
