@@ -174,6 +174,19 @@ void info()
     text::newline();
 }
 
+// The meta commands in the order they are tried. A typed word is compared by significance,
+// like every player word, so the table is searched from the top rather than by hash.
+struct meta_command_type {
+    const char* name;
+    void (*perform)();
+};
+
+constexpr meta_command_type meta_commands[] = {
+    {"quit", quit_game}, {"q", quit_game},   {"restart", restart}, {"undo", undo},
+    {"again", again},    {"g", again},       {"save", save},       {"restore", restore},
+    {"info", info},
+};
+
 }  // namespace
 
 void version_info()
@@ -185,13 +198,14 @@ void version_info()
 void word_check()
 {
     const char* command = word[wp];
-    if (command_is(command, "quit") || command_is(command, "q")) quit_game();
-    else if (command_is(command, "restart")) restart();
-    else if (command_is(command, "undo")) undo();
-    else if (command_is(command, "again") || command_is(command, "g")) again();
-    else if (command_is(command, "save")) save();
-    else if (command_is(command, "restore")) restore();
-    else if (command_is(command, "info") || std::strncmp(command, "ver", 3) == 0) info();
+    for (const meta_command_type& meta : meta_commands) {
+        if (command_is(command, meta.name)) {
+            meta.perform();
+            return;
+        }
+    }
+    // Any word that begins with "ver" asks for the banner too; it is tried after "info".
+    if (std::strncmp(command, "ver", 3) == 0) info();
     else parser::parser();
 }
 
