@@ -1,7 +1,6 @@
 // reader.cpp: the two passes that turn a game file's declarations into the world tables.
 #include "loader/reader.h"
 
-#include <cstring>
 #include <new>
 
 #include "loader/game_file.h"
@@ -13,6 +12,7 @@
 #include "values/references.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/keywords.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -142,8 +142,8 @@ void declare_variable()
     auto* record = allocate<world::variable_type>();
     world::copy_field(record->name, word[1]);
     const char* value = word[2];
-    if (value == nullptr || std::strcmp(value, "false") == 0) record->value = 0;
-    else if (std::strcmp(value, "true") == 0) record->value = 1;
+    if (value == nullptr || world::is(value, "false")) record->value = 0;
+    else if (world::is(value, "true")) record->value = 1;
     else record->value = values::read_integer(value);
     record->next = nullptr;
     append(world::variable_table, last_variable, record);
@@ -186,8 +186,24 @@ void declare_grammar()
     build_grammar_table(world::grammar_table);
 }
 
+// The declarations of the first pass. A restart reads again only the objects and the
+// variables; the other tables keep what the first load built.
+struct declaration_type {
+    const char* name;
+    void (*declare)();
+    bool on_restart;
+};
+
+constexpr declaration_type declarations[] = {
+    {"object", declare_object, true},     {"location", declare_object, true},
+    {"variable", declare_variable, true}, {"grammar", declare_grammar, false},
+    {"synonym", declare_synonym, false},  {"constant", declare_constant, false},
+    {"filter", declare_filter, false},
+};
+
 void first_pass()
 {
+    static const world::keyword_index<declaration_type> index(declarations);
     game_seek(0);
     line_number = 0;
     while (next_line()) {
@@ -199,22 +215,8 @@ void first_pass()
             skip_body();
             continue;
         }
-        const char* keyword = word[0];
-        bool first_load = !world::restarting;
-        if (std::strcmp(keyword, "object") == 0 || std::strcmp(keyword, "location") == 0)
-            declare_object();
-        else if (std::strcmp(keyword, "variable") == 0)
-            declare_variable();
-        else if (!first_load)
-            continue;
-        else if (std::strcmp(keyword, "grammar") == 0)
-            declare_grammar();
-        else if (std::strcmp(keyword, "synonym") == 0)
-            declare_synonym();
-        else if (std::strcmp(keyword, "constant") == 0)
-            declare_constant();
-        else if (std::strcmp(keyword, "filter") == 0)
-            declare_filter();
+        const declaration_type* declaration = index.find(word[0]);
+        if (declaration && (declaration->on_restart || !world::restarting)) declaration->declare();
     }
 }
 
@@ -223,7 +225,7 @@ void first_pass()
 // A value word of an element line: "here" is the location declared last.
 std::int32_t property_value(const char* text)
 {
-    if (std::strcmp(text, "here") == 0) return last_location;
+    if (world::is(text, "here")) return last_location;
     return values::value_of(text);
 }
 
@@ -264,7 +266,7 @@ void set_element(world::object_type* record, std::int32_t index)
 void set_exit(world::object_type* record, int direction)
 {
     if (!has_words(1)) return;
-    if (std::strcmp(word[1], "nowhere") == 0) return;
+    if (world::is(word[1], "nowhere")) return;
     std::int32_t target = values::object_resolve(word[1]);
     if (!world::valid_object(target)) {
         unkobjerr(line_number, 1);
@@ -293,56 +295,73 @@ bool passed_over_in_second_pass(const char* keyword)
     static constexpr const char* keywords[] = {"variable", "constant", "parameter", "prefix",
                                                "synonym", "grammar", "filter"};
     for (const char* passed : keywords)
-        if (std::strcmp(keyword, passed) == 0) return true;
+        if (world::is(keyword, passed)) return true;
     return false;
 }
+
+void set_static(world::object_type* record)
+{
+    record->nosave = 1;
+}
+
+void set_player(world::object_type*)
+{
+    world::player = current_record;
+}
+
+void set_short(world::object_type* record)
+{
+    if (!has_words(2)) return;
+    world::copy_field(record->article, word[1]);
+    world::copy_field(record->inventory, word[2]);
+}
+
+void set_long(world::object_type* record)
+{
+    if (!has_words(1)) return;
+    world::copy_field(record->described, word[1]);
+}
+
+// The property words; a direction, a constant or an element name is a property line too.
+struct property_type {
+    const char* name;
+    void (*apply)(world::object_type* record);
+};
+
+constexpr property_type properties[] = {
+    {"has", set_attributes}, {"static", set_static}, {"player", set_player},
+    {"short", set_short},    {"long", set_long},
+};
 
 void apply_property()
 {
     const char* keyword = word[0];
-    if (std::strcmp(keyword, "object") == 0 || std::strcmp(keyword, "location") == 0) {
+    if (world::is(keyword, "object") || world::is(keyword, "location")) {
         open_record(keyword[0] == 'l');
         return;
     }
-    int direction = world::direction_resolve(keyword);
-    world::constant_type* constant = nullptr;
+    static const world::keyword_index<property_type> index(properties);
+    const property_type* property = index.find(keyword);
+    const int direction = world::direction_resolve(keyword);
+    const world::constant_type* constant = nullptr;
     int element = -1;
-    bool property = std::strcmp(keyword, "has") == 0 || direction != -1 ||
-                    std::strcmp(keyword, "static") == 0 || std::strcmp(keyword, "player") == 0 ||
-                    std::strcmp(keyword, "short") == 0 || std::strcmp(keyword, "long") == 0;
-    if (!property) {
+    if (property == nullptr && direction == -1) {
         constant = values::constant_resolve(keyword);
         if (constant == nullptr) element = world::element_resolve(keyword);
-        property = constant != nullptr || element != -1;
-    }
-    if (!property) {
-        unkkeyerr(line_number, 0);
-        error_count++;
-        return;
+        if (constant == nullptr && element == -1) {
+            unkkeyerr(line_number, 0);
+            error_count++;
+            return;
+        }
     }
     world::object_type* record = world::object_at(current_record);
     if (record == nullptr) {
         count_error("^ERROR: In line %ld, \"%s\" property before any object or location.^", keyword);
         return;
     }
-    if (std::strcmp(keyword, "has") == 0) {
-        set_attributes(record);
-    } else if (direction != -1) {
-        set_exit(record, direction);
-    } else if (std::strcmp(keyword, "static") == 0) {
-        record->nosave = 1;
-    } else if (std::strcmp(keyword, "player") == 0) {
-        world::player = current_record;
-    } else if (std::strcmp(keyword, "short") == 0) {
-        if (!has_words(2)) return;
-        world::copy_field(record->article, word[1]);
-        world::copy_field(record->inventory, word[2]);
-    } else if (std::strcmp(keyword, "long") == 0) {
-        if (!has_words(1)) return;
-        world::copy_field(record->described, word[1]);
-    } else {
-        set_element(record, constant ? constant->value : element);
-    }
+    if (property) property->apply(record);
+    else if (direction != -1) set_exit(record, direction);
+    else set_element(record, constant ? constant->value : element);
 }
 
 void second_pass()

@@ -1,13 +1,13 @@
 // macros.cpp: recognising and expanding text macros.
 #include "text/macros.h"
 
-#include <cstring>
 
 #include "text/sentences.h"
 #include "text/writer.h"
 #include "values/references.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/keywords.h"
 #include "world/world.h"
 
 namespace text {
@@ -65,13 +65,11 @@ int macro_resolve(const char* word)
     }
     if (!world::valid_object(number)) return 0;
 
-    for (const macro_type& macro : macros) {
-        if (std::strcmp(name, macro.name) == 0) {
-            macro.write(number, macro.capital);
-            return 1;
-        }
-    }
-    return 0;
+    static const world::keyword_index<macro_type> index(macros);
+    const macro_type* macro = index.find(name);
+    if (macro == nullptr) return 0;
+    macro->write(number, macro->capital);
+    return 1;
 }
 
 const char* object_names(std::int32_t number, int plus_signs)

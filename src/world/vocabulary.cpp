@@ -1,11 +1,9 @@
 // vocabulary.cpp: translators from the fixed vocabulary of the language to numbers.
 #include "world/vocabulary.h"
 
-#include <string_view>
-#include <unordered_map>
-
 #include "world/containment.h"
 #include "world/fields.h"
+#include "world/keywords.h"
 #include "world/world.h"
 
 namespace world {
@@ -32,9 +30,9 @@ constexpr named_value attribute_names[] = {
     {"CUSTOM5", 1073741824},
 };
 
-constexpr const char* direction_names[] = {
-    "north", "south", "east", "west", "northeast", "northwest",
-    "southeast", "southwest", "up", "down", "in", "out",
+constexpr named_value direction_names[] = {
+    {"north", 0}, {"south", 1}, {"east", 2}, {"west", 3}, {"northeast", 4}, {"northwest", 5},
+    {"southeast", 6}, {"southwest", 7}, {"up", 8}, {"down", 9}, {"in", 10}, {"out", 11},
 };
 
 constexpr named_value element_names[] = {
@@ -60,51 +58,33 @@ void refresh_darkness()
         location->attributes |= DARKNESS;
 }
 
-// Every value of the game's functions passes through these translators, so each fixed
-// table is searched through a hash index built on first use. The first entry of a name wins,
-// as a search of the table from the top would find.
-using word_index = std::unordered_map<std::string_view, std::int32_t>;
-
-template <std::size_t N>
-word_index index_of(const named_value (&table)[N])
-{
-    word_index index;
-    for (const named_value& entry : table) index.try_emplace(entry.name, entry.value);
-    return index;
-}
-
-template <std::size_t N>
-word_index index_of(const char* const (&table)[N])
-{
-    word_index index;
-    for (std::size_t position = 0; position < N; position++)
-        index.try_emplace(table[position], static_cast<std::int32_t>(position));
-    return index;
-}
+// Every value of the game's functions passes through these translators, so each table is
+// searched through a hash index built on first use.
+using word_index = keyword_index<named_value>;
 
 }  // namespace
 
 std::int32_t attribute_resolve(const char* name)
 {
-    static const auto index = index_of(attribute_names);
-    auto found = index.find(name);
-    if (found == index.end()) return 0;
-    if (found->first == "DARKNESS") refresh_darkness();
-    return found->second;
+    static const word_index index(attribute_names);
+    const named_value* found = index.find(name);
+    if (found == nullptr) return 0;
+    if (is(found->name, "DARKNESS")) refresh_darkness();
+    return found->value;
 }
 
 int direction_resolve(const char* name)
 {
-    static const auto index = index_of(direction_names);
-    auto found = index.find(name);
-    return found == index.end() ? -1 : found->second;
+    static const word_index index(direction_names);
+    const named_value* found = index.find(name);
+    return found ? found->value : -1;
 }
 
 int element_resolve(const char* name)
 {
-    static const auto index = index_of(element_names);
-    auto found = index.find(name);
-    return found == index.end() ? -1 : found->second;
+    static const word_index index(element_names);
+    const named_value* found = index.find(name);
+    return found ? found->value : -1;
 }
 
 void set_defaults()
