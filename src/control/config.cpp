@@ -15,6 +15,10 @@ namespace control {
 
 namespace {
 
+// A line of the configuration file is read with room for this many characters including the
+// terminator; a longer line comes in pieces.
+constexpr std::size_t config_line_room = 80;
+
 struct key_type {
     const char* name;
     bool needs_value;                         // a key without its value is passed over
@@ -45,7 +49,7 @@ void apply_line()
 
 void read_config_file(std::FILE* config)
 {
-    char line[80];
+    char line[config_line_room];
     while (text::read_line(config, line, sizeof line)) {
         parser::encapsulate_line(line);
         if (parser::word[0] != nullptr) apply_line();

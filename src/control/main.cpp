@@ -91,7 +91,7 @@ void start_game()
 
 void lower_case_command()
 {
-    for (int position = 0; position < 80 && world::text_buffer[position] != '\0'; position++) {
+    for (std::size_t position = 0; position < command_line_room && world::text_buffer[position] != '\0'; position++) {
         char& c = world::text_buffer[position];
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }

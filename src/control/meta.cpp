@@ -34,12 +34,15 @@ bool command_is(const char* typed, const char* command)
     return parser::words_match(typed, command);
 }
 
+// A yes-or-no answer is read with room for this many characters including the terminator.
+constexpr std::size_t answer_room = 4;
+
 // Ask a yes-or-no question; true when the answer begins with y. The end of input ends the
 // program as at the command prompt.
 bool confirmed(const char* question)
 {
     text::print_direct(question);
-    if (!text::read_keyboard_line(world::text_buffer, 4)) loader::end_of_input();
+    if (!text::read_keyboard_line(world::text_buffer, answer_room)) loader::end_of_input();
     return world::text_buffer[0] == 'y' || world::text_buffer[0] == 'Y';
 }
 

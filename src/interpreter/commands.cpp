@@ -31,6 +31,11 @@ using parser::word;
 
 namespace {
 
+// Answers at the end-of-game question are read with room for this many characters including
+// the terminator; the save file name with room for a command line.
+constexpr std::size_t answer_room = 4;
+constexpr std::size_t save_name_room = 80;
+
 void write_number(std::int32_t value)
 {
     char digits[16];
@@ -66,7 +71,7 @@ int cmd_terminate()
 bool endgame_restore()
 {
     text::print_direct("\nENTER NAME OF SAVE FILE: ");
-    if (!text::read_keyboard_line(world::text_buffer, 80)) loader::end_of_input();
+    if (!text::read_keyboard_line(world::text_buffer, save_name_room)) loader::end_of_input();
     parser::encapsulate();
     // A reply without a word names no file, so nothing is opened.
     return word[0] != nullptr && state::restore_game(word[0]);
@@ -78,7 +83,7 @@ int cmd_endgame()
         text::write_text("Please type S to start again, R to restore, U to undo or Q to quit^");
         text::print_direct("\n>");
         text::row = 0;
-        char reply[4];
+        char reply[answer_room];
         if (!text::read_keyboard_line(reply, sizeof reply)) loader::end_of_input();
         switch (reply[0]) {
         case 'Q': case 'q':

@@ -47,7 +47,7 @@ void display()
     for (std::int32_t number = 1; number <= world::objects; number++) {
         world::object_type* record = world::object[number];
         if (record->element[world::parent_element] != world::player_location() ||
-            record->element[world::mass_element] > 99 || (record->attributes & world::LOCATION))
+            record->element[world::mass_element] > world::heavy_mass || (record->attributes & world::LOCATION))
             continue;
         if (world::spaced) text::newline();
         // The description text is copied first: running it as a function reuses the buffers.

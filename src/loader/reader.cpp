@@ -23,6 +23,10 @@ using parser::word;
 
 namespace {
 
+// An object's function is named by the header word cut to this many characters, "_" and the
+// object's label.
+constexpr std::size_t function_part_capacity = 59;
+
 /* The reader's working state for one load. */
 int error_count = 0;                          // errors reported so far
 long line_number = 0;                         // line counter of the current pass (a long: a
@@ -103,7 +107,7 @@ void define_functions()
             count_error("^ERROR: In line %ld, non-global function before object or location.^", "");
             continue;
         } else {
-            world::copy_field(record->name, name, 59);
+            world::copy_field(record->name, name, function_part_capacity);
             world::append_field(record->name, "_");
             world::append_field(record->name, world::object[world::objects]->label);
             record->self = world::objects;
@@ -239,7 +243,7 @@ void open_record(bool is_location)
         last_location = current_record;
     } else {
         record->element[world::parent_element] = last_location ? last_location : 1;
-        record->element[world::mass_element] = 100;
+        record->element[world::mass_element] = world::scenery_mass;
     }
     world::name_type* tail = nullptr;
     for (int index = 2; word[index] != nullptr; index++) {
@@ -254,7 +258,7 @@ void open_record(bool is_location)
 void set_element(world::object_type* record, std::int32_t index)
 {
     if (!has_words(1)) return;
-    if (index < 0 || index > 12) {
+    if (index < 0 || index >= world::element_count) {
         text::write_error("^ERROR: In line %ld, constant \"%s\" names no element (%d).^",
                                  line_number, word[0], index);
         error_count++;
@@ -385,7 +389,7 @@ void create_builtin_variables()
 {
     if (!world::create_builtin_variables()) outofmem();
     world::set_defaults();
-    last_variable = world::variable[7];
+    last_variable = world::variable[world::builtin_count - 1];
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ int try_node(world::grammar_type* node, int& next_noun)
     std::int32_t found = noun_resolve(node);
     if (found == 0) return 0;
     // A statement with a fifth object position has no cell for it; the object is still checked.
-    if (next_noun < 4) world::noun[next_noun++] = found;
+    if (next_noun < world::noun_cells) world::noun[next_noun++] = found;
     if (!position(found, node->text)) {
         world::builtin(world::TIME) = 0;
         return -1;

@@ -25,7 +25,8 @@ int custom_error = 0;
 
 namespace {
 
-constexpr int max_choices = 9;
+constexpr int max_choices = 9;               // entries numbered in the question; more share the 9
+constexpr std::size_t choice_room = 3;       // room for the typed digit and its line feed
 
 bool has_name(const world::object_type* record, const char* typed)
 {
@@ -99,7 +100,7 @@ std::int32_t ask(const std::vector<int>& count)
         text::write_text("^");
     }
     text::print_direct("\nType the number of the object >");
-    char reply[3];
+    char reply[choice_room];
     // The end of input counts as an empty reply; the turn loop then ends at its own read.
     if (!text::read_keyboard_line(reply, sizeof reply) || reply[0] == '\n' || reply[0] == '\0') {
         parser::custom_error = 1;

@@ -48,7 +48,7 @@ bool is_brace(char c)
 
 int macro_resolve(const char* word)
 {
-    char copy[81];
+    char copy[world::reference_capacity + 1];
     world::copy_field(copy, word);
     char* first = copy;
     while (*first != '\0' && !is_brace(*first)) first++;

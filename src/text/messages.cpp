@@ -12,7 +12,8 @@ namespace text {
 
 namespace {
 
-char error_buffer[1025];  // where a message is formatted before it is written
+constexpr std::size_t message_capacity = 1024;  // characters of one formatted message
+char error_buffer[message_capacity + 1];        // where a message is formatted before it is written
 
 const char* word_or_empty(int index)
 {

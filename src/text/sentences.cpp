@@ -11,10 +11,13 @@ namespace text {
 
 namespace {
 
-// Write `sentence` (cut to 51 characters: an article, a space and a name), capitalised if asked.
+// An article, a space and an inventory name.
+constexpr int sentence_capacity = world::article_capacity + 1 + world::inventory_capacity;
+
+// Write `sentence` (cut to sentence_capacity characters), capitalised if asked.
 void write_sentence(const char* sentence, int capital)
 {
-    char buffer[52];
+    char buffer[sentence_capacity + 1];
     world::copy_field(buffer, sentence);
     if (capital && buffer[0] >= 'a' && buffer[0] <= 'z') buffer[0] = static_cast<char>(buffer[0] - 'a' + 'A');
     write_text(buffer);
@@ -24,7 +27,7 @@ void write_name(std::int32_t number, int capital, bool own_article)
 {
     world::object_type* record = world::object_at(number);
     if (record == nullptr) return;
-    char buffer[52] = "";
+    char buffer[sentence_capacity + 1] = "";
     if (std::strcmp(record->article, "name") != 0) {
         world::copy_field(buffer, own_article ? record->article : "the");
         world::append_field(buffer, " ");

@@ -59,7 +59,7 @@ bool object_element_resolve(const char* word)
 {
     // Most words hold no parenthesis; they are no element reference and need no copy.
     if (std::strpbrk(word, "()") == nullptr) return false;
-    char copy[81];
+    char copy[world::reference_capacity + 1];
     world::copy_field(copy, word);
     char* index_part = nullptr;
     bool parenthesis = false;
@@ -80,7 +80,7 @@ bool object_element_resolve(const char* word)
     if (record == nullptr) return false;  // an object part that names nothing is silent here
 
     std::int32_t index = value_of(index_part);
-    if (index < 0 || index > 12) {
+    if (index < 0 || index >= world::element_count) {
         text::write_error("^ERROR: In function \"%s\", element \"%s\" out of range (%d).^",
                                  text::running_function_name(), index_part, index);
         return false;

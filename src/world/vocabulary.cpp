@@ -89,7 +89,7 @@ int element_resolve(const char* name)
 
 void set_defaults()
 {
-    for (int index = 0; index < 8; index++) {
+    for (int index = 0; index < builtin_count; index++) {
         copy_field(variable[index]->name, builtin_defaults[index].name);
         variable[index]->value = builtin_defaults[index].value;
     }

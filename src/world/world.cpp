@@ -7,7 +7,7 @@ namespace world {
 
 object_type* object[max_objects + 1];
 int objects = 0;
-variable_type* variable[8];
+variable_type* variable[builtin_count];
 variable_type* variable_table = nullptr;
 constant_type* constant_table = nullptr;
 function_type* function_table = nullptr;
@@ -33,12 +33,12 @@ bool loading = false;
 
 bool create_builtin_variables()
 {
-    for (int index = 0; index < 8; index++) {
+    for (int index = 0; index < builtin_count; index++) {
         variable[index] = new (std::nothrow) variable_type{};
         if (variable[index] == nullptr) return false;
     }
-    for (int index = 0; index < 7; index++) variable[index]->next = variable[index + 1];
-    variable[7]->next = nullptr;
+    for (int index = 0; index + 1 < builtin_count; index++) variable[index]->next = variable[index + 1];
+    variable[builtin_count - 1]->next = nullptr;
     variable_table = variable[0];
     return true;
 }

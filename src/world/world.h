@@ -15,13 +15,18 @@ constexpr int function_name_capacity = 80;
 constexpr int line_capacity = 1023;          // text_buffer and textString
 constexpr int temp_capacity = 254;           // temp_buffer: 255 bytes with the terminator
 constexpr int command_capacity = 80;         // current_command, last_command, override and the other name buffers
+constexpr int reference_capacity = 80;       // a macro or element reference is read on this many characters
 
 constexpr int max_objects = 499;             // object numbers run from 1 to 499
 constexpr int element_count = 13;
 constexpr int parent_element = 12;
 constexpr int mass_element = 6;
 constexpr int quantity_element = 7;
+constexpr std::int32_t heavy_mass = 99;      // the value word "heavy"; a heavier object is scenery
+constexpr std::int32_t scenery_mass = 100;   // the value word "scenery" and an object's first mass,
+                                             // never listed in a room description
 
+constexpr int builtin_count = 8;             // built-in variables, COMPASS to ARGUMENT
 constexpr int noun_cells = 4;                // noun1..noun4
 constexpr int loop_counter_cell = 2;         // noun3 counts the objects of a "loop"
 constexpr int argument_cell = 3;             // noun4 receives a function's argument
@@ -99,7 +104,7 @@ struct grammar_type {
    tables keep what the first load built. */
 extern object_type* object[max_objects + 1];  // entry 0 unused; 1..objects filled
 extern int objects;                           // number of objects and locations loaded
-extern variable_type* variable[8];            // the built-in variables, in fixed order
+extern variable_type* variable[builtin_count];  // the built-in variables, in fixed order
 extern variable_type* variable_table;         // head of the variable list (== variable[0])
 extern constant_type* constant_table;         // head of the constant list
 extern function_type* function_table;         // head of the function list
