@@ -2,7 +2,7 @@
 #include "parser/nouns.h"
 
 #include <cstdio>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "parser/tokenizer.h"
@@ -83,14 +83,13 @@ std::int32_t pronoun(const char* typed)
     return -1;
 }
 
-// Ask the player to choose among the remaining candidates.
-std::int32_t ask(const std::vector<int>& count)
+// Ask the player to choose among `candidates`, in the order given.
+std::int32_t ask(const std::vector<std::int32_t>& candidates)
 {
     text::write_text("Are you referring to:^");
     std::int32_t choice[max_choices + 1] = {};
     int listed = 0;
-    for (int number = 1; number <= world::objects; number++) {
-        if (count[number] == 0) continue;
+    for (std::int32_t number : candidates) {
         if (listed < max_choices) listed++;
         choice[listed] = number;
         char entry[16];
@@ -116,6 +115,111 @@ std::int32_t ask(const std::vector<int>& count)
     return 0;
 }
 
+// The words from wp on, matched against the names of every object. On return `named` holds,
+// for each object number, 0 when the object lacks one of the words read, else 1 plus the
+// number of words read; wp is on the phrase's last word. Returns false when the first word is
+// one that the grammar's alternatives expect instead (wp is then unchanged).
+bool collect_phrase(const world::grammar_type* node, std::vector<int>& named)
+{
+    named.assign(static_cast<std::size_t>(world::objects) + 1, 1);
+    named[0] = 0;
+    int matched = 0;
+    object_name[0] = '\0';
+    const world::grammar_type* stop_list = node;
+    // Every word must be a name of each remaining candidate.
+    while (word[wp] != nullptr) {
+        if (in_stop_list(stop_list, word[wp])) {
+            if (matched == 0) return false;  // the word belongs to another alternative
+            break;
+        }
+        if (object_name[0] != '\0') world::append_field(object_name, " ");
+        world::append_field(object_name, word[wp]);
+        bool any = false;
+        for (int number = 1; number <= world::objects; number++) {
+            if (named[number] == 0) continue;
+            if (has_name(world::object[number], word[wp])) {
+                if (named[number] == 1) matched++;
+                named[number]++;
+                any = true;
+            } else {
+                if (named[number] > 1) matched--;
+                named[number] = 0;
+            }
+        }
+        if (!any) break;
+        stop_list = node->first_child;
+        wp++;
+    }
+    wp--;
+    return true;
+}
+
+int candidates_in(const std::vector<int>& entries)
+{
+    int count = 0;
+    for (int number = 1; number <= world::objects; number++)
+        if (entries[number] != 0) count++;
+    return count;
+}
+
+// Turn the words named (from collect_phrase) into coverage: the share, in percent, of each
+// object's names that the phrase used. An object that is not present drops out unless the
+// position is "*anywhere". Returns the number of objects scored.
+int score_coverage(std::vector<int>& coverage, bool anywhere)
+{
+    int scored = 0;
+    for (int number = 1; number <= world::objects; number++) {
+        if (coverage[number] == 0) continue;
+        if (!anywhere && !world::scope(number, "*present")) {
+            coverage[number] = 0;
+            continue;
+        }
+        coverage[number] = (coverage[number] - 1) * 100 / name_count(world::object[number]);
+        scored++;
+    }
+    return scored;
+}
+
+// Keep only the objects of the highest coverage.
+void keep_best(std::vector<int>& coverage)
+{
+    int best = 0;
+    for (int number = 1; number <= world::objects; number++)
+        if (coverage[number] > best) best = coverage[number];
+    for (int number = 1; number <= world::objects; number++)
+        if (coverage[number] != 0 && coverage[number] < best) coverage[number] = 0;
+}
+
+// The objects still covered that are in the scope of `scope_word`, in number order. `fallback`
+// becomes the last covered object that is present, the answer when none is in that scope.
+std::vector<std::int32_t> in_position_scope(const std::vector<int>& coverage, const char* scope_word,
+                                            std::int32_t& fallback)
+{
+    std::vector<std::int32_t> candidates;
+    fallback = 0;
+    for (int number = 1; number <= world::objects; number++) {
+        if (coverage[number] == 0) continue;
+        if (world::scope(number, "*present")) fallback = number;
+        if (world::scope(number, scope_word)) candidates.push_back(number);
+    }
+    return candidates;
+}
+
+// No object fits: the position expected one, and the words go back to the phrase's start.
+std::int32_t nothing_found(int start)
+{
+    object_expected = 1;
+    wp = start;
+    return 0;
+}
+
+// The object found; it becomes the referent of its pronouns.
+std::int32_t resolved(std::int32_t number)
+{
+    set_pronouns(number);
+    return number;
+}
+
 }  // namespace
 
 void no_it()
@@ -132,88 +236,19 @@ std::int32_t noun_resolve(world::grammar_type* node)
     if (referent != -1) return referent;
 
     const int start = wp;
-    std::vector<int> count(static_cast<std::size_t>(world::objects) + 1, 1);
-    count[0] = 0;
-    int matched = 0;
-    parser::object_name[0] = '\0';
-    const world::grammar_type* stop_list = node;
-
-    // Collect the phrase: every word must be a name of each remaining candidate.
-    while (word[wp] != nullptr) {
-        if (in_stop_list(stop_list, word[wp])) {
-            if (matched == 0) return 0;  // the word belongs to another alternative
-            break;
-        }
-        if (parser::object_name[0] != '\0') world::append_field(parser::object_name, " ");
-        world::append_field(parser::object_name, word[wp]);
-        bool any = false;
-        for (int number = 1; number <= world::objects; number++) {
-            if (count[number] == 0) continue;
-            if (has_name(world::object[number], word[wp])) {
-                if (count[number] == 1) matched++;
-                count[number]++;
-                any = true;
-            } else {
-                if (count[number] > 1) matched--;
-                count[number] = 0;
-            }
-        }
-        if (any) stop_list = node->first_child;
-        if (!any) break;
-        wp++;
-    }
-    wp--;
-
-    auto fail = [&]() {
-        parser::object_expected = 1;
-        wp = start;
-        return 0;
-    };
-    int remaining = 0;
-    for (int number = 1; number <= world::objects; number++)
-        if (count[number] != 0) remaining++;
-    if (remaining == 0) return fail();
+    std::vector<int> named;
+    if (!collect_phrase(node, named)) return 0;
+    if (candidates_in(named) == 0) return nothing_found(start);
 
     // Narrow by presence, then by how much of each object's names the phrase covers.
-    const bool anywhere = std::string_view(node->text) == "*anywhere";
-    int best = 0;
-    remaining = 0;
-    for (int number = 1; number <= world::objects; number++) {
-        if (count[number] == 0) continue;
-        if (!anywhere && !world::scope(number, "*present")) {
-            count[number] = 0;
-            continue;
-        }
-        count[number] = (count[number] - 1) * 100 / name_count(world::object[number]);
-        if (count[number] > best) best = count[number];
-        remaining++;
-    }
-    if (remaining > 1) {
-        for (int number = 1; number <= world::objects; number++)
-            if (count[number] != 0 && count[number] < best) count[number] = 0;
-    }
+    std::vector<int> coverage = std::move(named);
+    if (score_coverage(coverage, world::is(node->text, "*anywhere")) > 1) keep_best(coverage);
+
     std::int32_t fallback = 0;
-    remaining = 0;
-    for (int number = 1; number <= world::objects; number++) {
-        if (count[number] == 0) continue;
-        if (world::scope(number, "*present")) fallback = number;
-        if (!world::scope(number, node->text)) count[number] = 0;
-        else remaining++;
-    }
-    if (remaining == 0) {
-        if (fallback == 0) return fail();
-        set_pronouns(fallback);
-        return fallback;
-    }
-    if (remaining == 1) {
-        for (int number = 1; number <= world::objects; number++) {
-            if (count[number] != 0) {
-                set_pronouns(number);
-                return number;
-            }
-        }
-    }
-    return ask(count);
+    const std::vector<std::int32_t> candidates = in_position_scope(coverage, node->text, fallback);
+    if (candidates.empty()) return fallback == 0 ? nothing_found(start) : resolved(fallback);
+    if (candidates.size() == 1) return resolved(candidates.front());
+    return ask(candidates);
 }
 
 }  // namespace parser
