@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <string>
 
 #include "control/config.h"
@@ -153,6 +154,8 @@ void lower_case_command()
 int main(int argc, char** argv)
 {
     open_missing_standard_descriptors();
+    // Every allocation that fails, at load or in play, ends with the out-of-memory message.
+    std::set_new_handler(loader::outofmem);
     values::seed_random(static_cast<std::uint64_t>(std::time(nullptr)));
     world::override[0] = '\0';
     control::load_configuration();

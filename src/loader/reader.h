@@ -13,7 +13,8 @@ void noproperr(long line);
 void unkkeyerr(long line, int index);
 void unkobjerr(long line, int index);
 
-// Report that memory ran out and end the program with status 49.
+// Report that memory ran out and end the program with status 49. It is also the program's
+// new-handler, so every failed allocation ends this way; it asks for no memory itself.
 [[noreturn]] void outofmem();
 
 }  // namespace loader
