@@ -128,7 +128,7 @@ bool is_temporary_of(const char* entry, const std::string& base)
 
 // Remove what a save of `name` killed part-way left beside it: files named like its
 // temporaries that are regular, ours and private, as mkstemp made them. Nothing else in the
-// save directory is touched, and a link of that name is removed as a name, never followed.
+// save directory is touched: a link, a directory or another user's file of that name stays.
 void remove_stale_temporaries(const char* name)
 {
     const char* slash = std::strrchr(name, '/');

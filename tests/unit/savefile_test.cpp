@@ -2,7 +2,6 @@
 // save removes what an earlier save of the same name killed part-way left beside it.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
