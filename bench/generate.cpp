@@ -15,7 +15,7 @@
 // or, with command "-", loads game against empty_game; the difference is the work. The bare
 // baseline reads the same lines: for each pass, each segment OFFSET:COUNT:REPEATS seeks to
 // OFFSET and reads and tokenises COUNT lines, REPEATS times over; "load" reads the whole file
-// twice. lines_per_pass and words_per_pass let the check confirm that the segments hold the
+// twice, and its passes are repeated runs of the whole program. lines_per_pass and words_per_pass let the check confirm that the segments hold the
 // lines narv reads.
 #include <cstdio>
 #include <cstdlib>
@@ -418,7 +418,7 @@ void grammar_game(int statements)
     }
     if (statements > 0)
         plan.push_back({"load" + number(statements), name + ".narv", "grammar0.narv", "-",
-                        "statement", statements, 1, 1, "load", {}});
+                        "statement", statements, statements < 10000 ? 40 : 4, 1, "load", {}});
     finish(name, g, input, session(out));
 }
 

@@ -3,11 +3,13 @@
 //
 //   narv_bench_measure ROUNDS COMMAND_FILE
 //
-// Each line of COMMAND_FILE is NAME, a tab, the file for standard input, a tab, and the program
-// with its arguments separated by blanks. Standard output and standard error go to /dev/null.
-// Every round runs every command once, in file order, so a drift of the machine's speed
-// touches all of them alike. It prints one line per run: NAME ROUND CPU_US WALL_US MAXRSS_KB
-// STATUS, with CPU_US the user and system time together.
+// Each line of COMMAND_FILE is NAME, a tab, REPEATS, a tab, the file for standard input, a tab,
+// and the program with its arguments separated by blanks. Standard output and standard error
+// go to /dev/null. Every round runs every command REPEATS times in a row, in file order, so a
+// drift of the machine's speed touches all of them alike; a command too short to time on its
+// own is repeated. It prints one line per command and round: NAME ROUND CPU_US WALL_US
+// MAXRSS_KB STATUS, with CPU_US the user and system time together and the times summed over
+// the repeats (MAXRSS_KB the largest, STATUS the last).
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,6 +27,7 @@ namespace {
 
 struct command {
     std::string name;
+    int repeats;
     std::string input;
     std::vector<std::string> argv;
 };
@@ -41,11 +44,18 @@ std::vector<command> read_commands(const char* path)
     while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
         std::string line(buffer);
         if (!line.empty() && line.back() == '\n') line.pop_back();
-        std::size_t first = line.find('\t');
-        std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-        if (second == std::string::npos) continue;
-        command c{line.substr(0, first), line.substr(first + 1, second - first - 1), {}};
-        std::istringstream words(line.substr(second + 1));
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (int field = 0; field < 3; field++) {
+            std::size_t tab = line.find('\t', start);
+            if (tab == std::string::npos) break;
+            fields.push_back(line.substr(start, tab - start));
+            start = tab + 1;
+        }
+        if (fields.size() < 3) continue;
+        command c{fields[0], std::atoi(fields[1].c_str()), fields[2], {}};
+        if (c.repeats < 1) c.repeats = 1;
+        std::istringstream words(line.substr(start));
         for (std::string w; words >> w;) c.argv.push_back(w);
         if (!c.argv.empty()) commands.push_back(c);
     }
@@ -58,8 +68,15 @@ long microseconds(const timeval& t)
     return static_cast<long>(t.tv_sec) * 1000000L + static_cast<long>(t.tv_usec);
 }
 
-// Run one command to its end; prints its figures.
-void run(const command& c, int round)
+struct figures {
+    long cpu = 0;
+    long wall = 0;
+    long maxrss = 0;
+    int status = 0;
+};
+
+// Run one command to its end and add its figures to `total`.
+void run_once(const command& c, figures& total)
 {
     timespec started{}, ended{};
     clock_gettime(CLOCK_MONOTONIC, &started);
@@ -88,8 +105,18 @@ void run(const command& c, int round)
     clock_gettime(CLOCK_MONOTONIC, &ended);
     long wall = (ended.tv_sec - started.tv_sec) * 1000000L + (ended.tv_nsec - started.tv_nsec) / 1000;
     long cpu = microseconds(usage.ru_utime) + microseconds(usage.ru_stime);
-    int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::printf("%s %d %ld %ld %ld %d\n", c.name.c_str(), round, cpu, wall, usage.ru_maxrss, code);
+    total.cpu += cpu;
+    total.wall += wall;
+    if (usage.ru_maxrss > total.maxrss) total.maxrss = usage.ru_maxrss;
+    total.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void run(const command& c, int round)
+{
+    figures total;
+    for (int repeat = 0; repeat < c.repeats; repeat++) run_once(c, total);
+    std::printf("%s %d %ld %ld %ld %d\n", c.name.c_str(), round, total.cpu, total.wall, total.maxrss,
+                total.status);
     std::fflush(stdout);
 }
 
