@@ -68,9 +68,12 @@ again
 Tomorrow the light on Gannet Rock will be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by hand, one last time.
 
+(Type help for the commands this game knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto a narrow quay. The boat that brought
-you rocks at its mooring, and a path leads north to the yard of the lighthouse.
+Stone steps climb out of the swell onto a narrow quay, where the boat that
+brought you here rocks at its mooring. A path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 
@@ -127,7 +130,8 @@ It is too dark to see. Steps lead back up.
 >You strike a match and light the lantern.
 
 Cellar
-A low vault cut into the rock, cold and damp. Steps lead up.
+A low vault cut into the rock, cold and damp. An old sea chest stands against
+the far wall. Steps lead up.
 
 >You turn the dial to 1234. Nothing happens.
 
@@ -152,13 +156,15 @@ Perhaps something on the island records the year you need.
 
 
 Cellar
-A low vault cut into the rock, cold and damp. Steps lead up.
+A low vault cut into the rock, cold and damp. An old sea chest stands against
+the far wall. Steps lead up.
 
 >Nothing to undo.
 
 >
 Cellar
-A low vault cut into the rock, cold and damp. Steps lead up.
+A low vault cut into the rock, cold and damp. An old sea chest stands against
+the far wall. Steps lead up.
 
 >The sea chest is locked.
 
