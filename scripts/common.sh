@@ -3,23 +3,29 @@
 
 NARV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs cmake, g++ and GoogleTest when one is missing and we may (root with apt-get).
+# narv_ensure_toolchain [play]: installs what building needs when some of it is missing and
+# we may (root with apt-get): cmake, g++ and make, and GoogleTest for the tests. With
+# "play" GoogleTest is neither checked nor installed, since playing builds no tests.
 narv_ensure_toolchain() {
+  local purpose=${1:-test}
   local missing=()
   command -v cmake >/dev/null 2>&1 || missing+=(cmake)
   command -v g++ >/dev/null 2>&1 || missing+=(g++)
   command -v make >/dev/null 2>&1 || missing+=(make)
-  if [[ ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
+  if [[ $purpose != play && ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
     missing+=(GoogleTest)
   fi
   ((${#missing[@]} == 0)) && return 0
 
   if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
     echo "Installing the toolchain (missing: ${missing[*]})" >&2
-    local packages=(cmake g++ libgtest-dev)
-    command -v make >/dev/null 2>&1 || packages+=(make)
+    local packages=(cmake g++ make)
+    [[ $purpose != play ]] && packages+=(libgtest-dev)
     export DEBIAN_FRONTEND=noninteractive
     apt-get update && apt-get install -y "${packages[@]}" </dev/null
+  elif [[ $purpose == play ]]; then
+    echo "Missing ${missing[*]}: install cmake, g++ and make." >&2
+    return 1
   else
     echo "Missing ${missing[*]}: install cmake, g++, make and libgtest-dev (GoogleTest)." >&2
     return 1

@@ -1,6 +1,11 @@
 // main.cpp: start-up and the turn loop of the NARV interpreter.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <string>
 
 #include "control/config.h"
@@ -30,6 +35,19 @@ constexpr std::size_t command_line_room = 80;
 
 // The typed game file name is read with room for 255 characters including the terminator.
 constexpr std::size_t game_name_room = 255;
+
+// Open each standard descriptor (0, 1, 2) that the program was started without on the null
+// device, before anything else is opened: otherwise the game file would take descriptor 0
+// and be read as typed commands. Closed input so reads as the end of input. Should the null
+// device not open, the program ends before it opens anything.
+void open_missing_standard_descriptors()
+{
+    for (int descriptor = 0; descriptor <= 2; descriptor++) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lower descriptors are open, so this one is the lowest free and open takes it.
+        if (open("/dev/null", O_RDWR) != descriptor) loader::terminate(loader::exit_no_game_file);
+    }
+}
 
 // Take the game file name from the command line, or ask for it; open the file or end the
 // program. The prefixed name is kept whole for opening, so a long path is never opened cut.
@@ -134,6 +152,9 @@ void lower_case_command()
 
 int main(int argc, char** argv)
 {
+    open_missing_standard_descriptors();
+    // Every allocation that fails, at load or in play, ends with the out-of-memory message.
+    std::set_new_handler(loader::outofmem);
     values::seed_random(static_cast<std::uint64_t>(std::time(nullptr)));
     world::override[0] = '\0';
     control::load_configuration();

@@ -25,7 +25,14 @@ void end_of_input()
 
 void outofmem()
 {
-    text::write_text("^ERROR: Out of memory, can't continue.^");
+    // Also the program's new-handler, so the message goes out through the writer without
+    // asking for memory. Should it need some all the same (a pager prompt in its middle),
+    // the handler is entered again, and then the program ends at once.
+    static bool reporting = false;
+    if (!reporting) {
+        reporting = true;
+        text::write_text("^ERROR: Out of memory, can't continue.^");
+    }
     terminate(exit_out_of_memory);
 }
 

@@ -23,7 +23,8 @@ constexpr int exit_out_of_memory = 49;
 // and end the program with status 0.
 [[noreturn]] void end_of_input();
 
-// Report that memory ran out and end the program with status 49.
+// Report that memory ran out and end the program with status 49. It is also the program's
+// new-handler, so every failed allocation ends this way; it asks for no memory itself.
 [[noreturn]] void outofmem();
 
 }  // namespace loader

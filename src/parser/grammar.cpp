@@ -125,10 +125,9 @@ void run_action(const char* action)
     }
     const std::string general = join("+", action);
     const std::string before = join("+before_", action);
-    const std::string after = join("+after_", action);
     keep(world::override, join(action, "_"));
     keep(parser::before_function, before);
-    keep(parser::after_function, after);
+    keep(parser::after_function, join("+after_", action));
     keep(world::default_function, join("+default_", action));
     keep(world::function_name, specific);
 
@@ -138,7 +137,10 @@ void run_action(const char* action)
         keep(world::function_name, general);
         if (interpreter::execute(general.c_str()) != 1) text::unkfunrun(general.c_str());
     }
-    interpreter::execute(after.c_str());
+    // The after function is the one in the buffer now, like `override`: a "proxy" in one of
+    // the functions above matched a command of its own, which rebuilt the buffers, so it is
+    // the after function of the last command matched that runs here.
+    interpreter::execute(parser::after_function);
 }
 
 }  // namespace

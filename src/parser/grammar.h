@@ -7,7 +7,9 @@ namespace parser {
 
 extern char before_function[world::command_capacity + 1];  // "+before_" and the action, named
                                               // for each action; nothing reads it again
-extern char after_function[world::command_capacity + 1];   // "+after_" and the action, likewise
+extern char after_function[world::command_capacity + 1];   // "+after_" and the action, named
+                                              // for each action and run at its end: a command
+                                              // that a "proxy" matched meanwhile renames it
 
 // Match the words from wp on against the grammar; on a match run the action's functions.
 void parser();

@@ -1,6 +1,9 @@
 // savefile.cpp: writing and reading save files, and restarting the game from its file.
 #include "state/savefile.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -8,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "interpreter/engine.h"
@@ -83,13 +87,51 @@ bool read_field(std::FILE* file, std::int32_t& field)
     return true;
 }
 
+// The suffix that mkstemp puts in place of the six X of a save's temporary name.
+constexpr std::size_t temporary_suffix_length = 6;
+
+bool is_temporary_of(const char* entry, const std::string& base)
+{
+    if (std::strncmp(entry, base.c_str(), base.size()) != 0 || entry[base.size()] != '.')
+        return false;
+    const char* suffix = entry + base.size() + 1;
+    if (std::strlen(suffix) != temporary_suffix_length) return false;
+    for (const char* c = suffix; *c != '\0'; c++)
+        if (!std::isalnum(static_cast<unsigned char>(*c))) return false;
+    return true;
+}
+
+// Remove what a save of `name` killed part-way left beside it: files named like its
+// temporaries that are regular, ours and private, as mkstemp made them. Nothing else in the
+// save directory is touched: a link, a directory or another user's file of that name stays.
+void remove_stale_temporaries(const char* name)
+{
+    const char* slash = std::strrchr(name, '/');
+    const std::string folder = slash == nullptr ? "." : slash == name ? "/" : std::string(name, slash);
+    const std::string base = slash == nullptr ? name : slash + 1;
+    if (base.empty()) return;
+    DIR* directory = opendir(folder.c_str());
+    if (directory == nullptr) return;
+    while (const dirent* entry = readdir(directory)) {
+        if (!is_temporary_of(entry->d_name, base)) continue;
+        struct stat status;
+        if (fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(status.st_mode) || status.st_uid != geteuid() || (status.st_mode & 077) != 0)
+            continue;
+        unlinkat(dirfd(directory), entry->d_name, 0);
+    }
+    closedir(directory);
+}
+
 }  // namespace
 
 int save_game(const char* name)
 {
     // The new file is written under a fresh name beside the target and renamed over it once
     // it is complete on disk: a failed write never destroys the previous save, and a link
-    // planted at the target is replaced, not followed.
+    // planted at the target is replaced, not followed. A save killed part-way leaves its
+    // temporary behind, so those of this save are removed first.
+    remove_stale_temporaries(name);
     std::string temporary = std::string(name) + ".XXXXXX";
     int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) return 0;

@@ -9,14 +9,27 @@ namespace text {
 // Write `text` directly to standard output, bypassing the text writer.
 void print_direct(const char* text);
 
+// What the keyboard sends that never reaches a line: control characters other than the line
+// feed and the tab (bytes 0-8, 11-31 and 127), and escape sequences whole (ESC, then "[" or
+// "O", then parameter bytes, up to and including the final byte), as arrow and function keys
+// send them. It is fed one byte at a time, so a sequence may span reads.
+struct typed_filter {
+    // True when byte `c` belongs in the line; advances through an escape sequence.
+    bool keeps(unsigned char c);
+
+    enum class place { text, escape, sequence };
+    place at = place::text;  // where the bytes fed so far have left the filter
+};
+
 // Read one line of at most capacity-1 characters from `stream` into `buffer`; a longer line
-// stays in the stream for the next read. A carriage return before the line feed is dropped. Returns false when the read reached the end of the
-// stream, even after some characters; the buffer then holds what was read.
+// stays in the stream for the next read. A carriage return before the line feed is dropped.
+// Returns false when the read reached the end of the stream, even after some characters; the
+// buffer then holds what was read.
 bool read_line(std::FILE* stream, char* buffer, std::size_t capacity);
 
-// Read one keyboard line of at most capacity-1 characters into `buffer` (a longer line stays
-// in the input for the next read). Standard output is flushed first. Returns false when the
-// read reached the end of input, even after some characters; the buffer then holds what was read.
+// Read one keyboard line into `buffer` like read_line, flushing standard output first. What
+// the typed filter drops takes no room, so a long line is cut into the same pieces as when
+// it was typed without control keys.
 bool read_keyboard_line(char* buffer, std::size_t capacity);
 
 // Read a single character from the keyboard, flushing standard output first.

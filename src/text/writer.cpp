@@ -35,17 +35,20 @@ void write_span(const char* start, std::size_t length)
 
 // Word-wrap the chunk at the screen width and write it, each line ended by newline. The chunk
 // is taken out first: the pager may fire between lines and write its own prompt through the
-// writer, and the rest of this chunk must survive that.
+// writer, and the rest of this chunk must survive that. It is taken out onto the stack, so
+// writing needs no memory: the out-of-memory message comes through here.
 void output_text()
 {
-    std::string rest(chunk_buffer, buffer_index);
+    char rest[chunk_capacity];
+    const std::size_t size = static_cast<std::size_t>(buffer_index);
+    std::memcpy(rest, chunk_buffer, size);
     buffer_index = 0;
     chunk_buffer[0] = '\0';
 
     const std::size_t width = static_cast<std::size_t>(world::screen_width);
     std::size_t start = 0;
     for (;;) {
-        std::string_view line(rest.data() + start, rest.size() - start);
+        std::string_view line(rest + start, size - start);
         std::size_t split = break_point(line, width);
         if (split == 0) {
             write_span(line.data(), line.size());

@@ -1,8 +1,12 @@
 # install_check.cmake: installs the build into a scratch staging directory, as a packager
-# would (DESTDIR and a prefix), and checks that the binary, the man page and every bundled
-# game are in place and that the installed binary starts the installed demonstration game.
+# would (DESTDIR, a prefix and --strip, as `make install` does), and checks that the binary,
+# the man page, the guides and every bundled game are in place; that the man page names
+# the installed games and guides under the prefix of the install; that the installed
+# binary is stripped while the build tree's keeps its debug information; that it starts
+# the installed demonstration game; and that uninstalling removes all of it again.
 #
-#     cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DSTAGE=... -P install_check.cmake
+#     cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DSTAGE=... [-DREADELF=...] [-DBUILD_TYPE=...]
+#           -P install_check.cmake
 
 foreach(required BUILD_DIR SOURCE_DIR STAGE)
   if(NOT DEFINED ${required})
@@ -15,13 +19,13 @@ set(root ${STAGE}${prefix})
 file(REMOVE_RECURSE ${STAGE})
 
 set(ENV{DESTDIR} ${STAGE})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --strip
                 RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "install_check: cmake --install failed (${status})")
 endif()
 
-set(expected bin/narv share/man/man1/narv.1)
+set(expected bin/narv share/man/man1/narv.1 share/doc/narv/playing.md share/doc/narv/language.md)
 file(GLOB games RELATIVE ${SOURCE_DIR}/games ${SOURCE_DIR}/games/*.narv)
 foreach(game IN LISTS games)
   list(APPEND expected share/narv/games/${game})
@@ -31,6 +35,43 @@ foreach(path IN LISTS expected)
     message(FATAL_ERROR "install_check: ${prefix}/${path} was not installed under ${STAGE}")
   endif()
 endforeach()
+foreach(guide playing.md language.md)
+  file(READ ${SOURCE_DIR}/docs/${guide} source_text)
+  file(READ ${root}/share/doc/narv/${guide} installed_text)
+  if(NOT installed_text STREQUAL source_text)
+    message(FATAL_ERROR "install_check: the installed ${guide} differs from docs/${guide}")
+  endif()
+endforeach()
+
+# The man page names this install's directories, and nothing is left to fill in.
+file(READ ${root}/share/man/man1/narv.1 man_page)
+foreach(named "${prefix}/share/narv/games/" "${prefix}/share/doc/narv/playing.md"
+              "${prefix}/share/doc/narv/language.md")
+  string(FIND "${man_page}" "${named}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "install_check: the installed man page does not name ${named}")
+  endif()
+endforeach()
+foreach(stale "@NARV_" "/usr/local" "source tree")
+  string(FIND "${man_page}" "${stale}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "install_check: the installed man page still says \"${stale}\"")
+  endif()
+endforeach()
+
+# --strip drops the symbols of the installed binary; the build tree's binary is untouched.
+if(READELF)
+  execute_process(COMMAND ${READELF} -S ${root}/bin/narv OUTPUT_VARIABLE installed_sections)
+  if(installed_sections MATCHES "\\.symtab|\\.debug_info")
+    message(FATAL_ERROR "install_check: the installed narv is not stripped")
+  endif()
+  if(BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+    execute_process(COMMAND ${READELF} -S ${BUILD_DIR}/narv OUTPUT_VARIABLE built_sections)
+    if(NOT built_sections MATCHES "\\.debug_info")
+      message(FATAL_ERROR "install_check: ${BUILD_DIR}/narv lost its debug information")
+    endif()
+  endif()
+endif()
 
 # With no input the game ends at once with "END OF FILE" and status 0.
 execute_process(COMMAND ${root}/bin/narv ${root}/share/narv/games/cloak.narv
@@ -42,5 +83,22 @@ if(NOT status EQUAL 0 OR NOT output MATCHES "END OF FILE\n$" OR NOT errors STREQ
                       "(status ${status}):\n${output}${errors}")
 endif()
 
+# Uninstalling, as `make uninstall` does, leaves no file and none of NARV's own directories.
+execute_process(COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${BUILD_DIR}
+                        -P ${SOURCE_DIR}/cmake/uninstall.cmake
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "install_check: uninstall failed (${status})")
+endif()
+file(GLOB_RECURSE left LIST_DIRECTORIES false ${STAGE}/*)
+if(left)
+  message(FATAL_ERROR "install_check: uninstall left files behind: ${left}")
+endif()
+foreach(directory share/narv share/doc/narv)
+  if(EXISTS ${root}/${directory})
+    message(FATAL_ERROR "install_check: uninstall left ${prefix}/${directory}")
+  endif()
+endforeach()
+
 file(REMOVE_RECURSE ${STAGE})
-message(STATUS "install_check: ${prefix} staged under ${STAGE}: ${expected}")
+message(STATUS "install_check: ${prefix} staged under ${STAGE} and removed again: ${expected}")

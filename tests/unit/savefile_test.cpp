@@ -1,9 +1,11 @@
-// savefile_test.cpp: a save whose write fails leaves the previous save file as it was.
+// savefile_test.cpp: a save whose write fails leaves the previous save file as it was, and a
+// save removes what an earlier save of the same name killed part-way left beside it.
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -112,6 +114,38 @@ TEST_F(SaveGame, WriteReplacesEarlierFileWhole)
     EXPECT_EQ(contents(target), "0/0/1/0/1/0/100/0/2/0/\n");
     EXPECT_EQ(entries(directory), std::vector<std::string>{"bookmark"});
     EXPECT_EQ(world::builtin(world::TIME), 0);
+}
+
+TEST_F(SaveGame, RemovesStaleTemporariesOfTheSameSaveOnly)
+{
+    const fs::perms private_file = fs::perms::owner_read | fs::perms::owner_write;
+    auto plant = [&](const char* name, const char* text, fs::perms mode) {
+        std::ofstream(directory / name) << text;
+        fs::permissions(directory / name, mode);
+    };
+    // Left by saves of "bookmark" killed after part of the line, and before any of it.
+    plant("bookmark.AbC123", "0/0/1/", private_file);
+    plant("bookmark.x9Y8z7", "", private_file);
+    // Not temporaries of this save: other suffixes, another save's, readable by others, a
+    // directory, a link.
+    plant("bookmark.AbC12", "", private_file);
+    plant("bookmark.AbC1234", "", private_file);
+    plant("bookmark.ab-123", "", private_file);
+    plant("bookmarkXAbC123", "", private_file);
+    plant("other.AbC123", "", private_file);
+    plant("bookmark.Public", "", private_file | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(directory / "bookmark.Dir123");
+    fs::permissions(directory / "bookmark.Dir123", fs::perms::owner_all);
+    fs::create_symlink("other.AbC123", directory / "bookmark.Lnk123");
+
+    EXPECT_EQ(state::save_game(target.c_str()), 1);
+    std::vector<std::string> left = entries(directory);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"bookmark", "bookmark.AbC12", "bookmark.AbC1234",
+                                              "bookmark.Dir123", "bookmark.Lnk123", "bookmark.Public",
+                                              "bookmark.ab-123", "bookmarkXAbC123", "other.AbC123"}));
+    EXPECT_EQ(contents(target), "0/0/1/0/1/0/100/0/2/0/\n");
+    EXPECT_EQ(fs::status(target).permissions(), private_file);  // saves stay private
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
 #include "parser/tokenizer.h"
 #include "world/fields.h"
 #include "world/settings.h"
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"last_character_dropped_without_line_feed", "take lamp", {"take", "lam"}},
         CutCase{"terminator_is_any_character", "take lampX", {"take", "lamp"}},
         CutCase{"other_punctuation_and_high_bytes", "x.y! \xc3\x80" "bc\n", {"x.y!", "\xc3\x80" "bc"}}),
-    [](const testing::TestParamInfo<CutCase>& param_info) { return std::string(param_info.param.name); });
+    unit_names::by_name_field{});
 
 TEST(Cutting, WordsPointIntoTheLineBuffer)
 {
@@ -235,6 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{0, "north", "x", true},
                     MatchCase{0, "", "lamp", true},
                     MatchCase{-1, "inventories", "inventory", false},
-                    MatchCase{-1, "inventory", "inventory", true}));
+                    MatchCase{-1, "inventory", "inventory", true}),
+    // "sig8_inventor_inventory": the significance, then the two words.
+    [](const testing::TestParamInfo<MatchCase>& case_info) {
+        const MatchCase& c = case_info.param;
+        return "sig" + unit_names::word_name(std::to_string(c.significance)) + "_" +
+               unit_names::word_name(c.a) + "_" + unit_names::word_name(c.b);
+    });
 
 }  // namespace

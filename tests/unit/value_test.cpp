@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "case_names.h"
 #include "values/value.h"
 #include "world/settings.h"
 #include "world/world.h"
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"-2147483648", int_min}, IntegerCase{"-2147483649", int_min},
                     IntegerCase{"99999999999999999999999999", int_max},
                     IntegerCase{"-99999999999999999999999999", int_min},
-                    IntegerCase{"0000000000000000000000000000012", 12}));
+                    IntegerCase{"0000000000000000000000000000012", 12}),
+    unit_names::by_word_field{});
 
 TEST(Validate, AcceptsOnlyDigitsAndMinusSigns)
 {
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Integer literals come last of all the forms; a lone minus sign and the
                     // empty word are literals of value 0.
                     FixedCase{"007", 7}, FixedCase{"-40", -40}, FixedCase{"5-3", 5},
-                    FixedCase{"-", 0}, FixedCase{"", 0}, FixedCase{"2147483648", int_max}));
+                    FixedCase{"-", 0}, FixedCase{"", 0}, FixedCase{"2147483648", int_max}),
+    unit_names::by_word_field{});
 
 TEST(FixedWords, FollowTheSettingsAndTheObjectCount)
 {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "case_names.h"
 #include "text/writer.h"
 
 namespace {
@@ -42,6 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"one_past_the_width_without_spaces", std::string(31, 'x'), 30, 0},
         BreakCase{"default_width", std::string(79, 'x') + " y", 79, 79},
         BreakCase{"wide_screen", std::string(299, 'x') + " " + std::string(10, 'y'), 300, 299}),
-    [](const testing::TestParamInfo<BreakCase>& param_info) { return std::string(param_info.param.name); });
+    unit_names::by_name_field{});
 
 }  // namespace

@@ -1,6 +1,7 @@
 # Typed lines are read as text: a carriage return just before the line feed is dropped and
 # takes no room, so a 78-character command ended by CR LF is still one command (not a
-# command and then an empty one), while a carriage return elsewhere in a line is kept.
+# command and then an empty one). A carriage return elsewhere in a typed line is a control
+# character like any other, and is dropped.
 === game
 location hall Hall
 object me me
@@ -19,6 +20,6 @@ say lone\rcr\r
 
 >[xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx]
 
->[lone\rcr]
+>[lonecr]
 
 >END OF FILE

@@ -2,7 +2,9 @@
 # lantern there shows the place, the chest opens on a typed number (with a hint after
 # three wrong ones), and "take X from Y" hands over to "take". Saving goes to the
 # configured folder; undo takes back one move only, and restoring brings back the saved
-# position.
+# position. The sea chest that holds the lens was scenery that nothing named, so a player
+# could not find it: the lit cellar's description names it, its dial says how it is
+# worked, and a key offered to it is turned away with a pointer to the dial.
 === bundled tour.narv
 === config
 bookmarks ./
@@ -20,6 +22,9 @@ take dial
 examine chest
 turn dial to 1887
 light lantern
+examine chest
+examine dial
+unlock chest with key
 turn dial to 1234
 turn dial to 1234
 turn dial to 1234
@@ -68,9 +73,12 @@ again
 Tomorrow the light on Gannet Rock will be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by hand, one last time.
 
+(Type help for the commands this game knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto a narrow quay. The boat that brought
-you rocks at its mooring, and a path leads north to the yard of the lighthouse.
+Stone steps climb out of the swell onto a narrow quay, where the boat that
+brought you here rocks at its mooring. A path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 
@@ -127,7 +135,15 @@ It is too dark to see. Steps lead back up.
 >You strike a match and light the lantern.
 
 Cellar
-A low vault cut into the rock, cold and damp. Steps lead up.
+A low vault cut into the rock, cold and damp. An old sea chest stands against
+the far wall. Steps lead up.
+
+>An old sea chest, bound with brass. Instead of a keyhole it has a dial.
+
+>A brass dial of four little number wheels, set into the lid of the chest. You
+could turn the dial to a number.
+
+>The chest has no keyhole, only a dial with numbers on it.
 
 >You turn the dial to 1234. Nothing happens.
 
@@ -142,6 +158,8 @@ Perhaps something on the island records the year you need.
 
 >You open the sea chest.
 
+The sun slips into the sea. It is night.
+
 >Taken.
 
 [YOUR SCORE JUST WENT UP BY 2 POINTS]
@@ -152,13 +170,15 @@ Perhaps something on the island records the year you need.
 
 
 Cellar
-A low vault cut into the rock, cold and damp. Steps lead up.
+A low vault cut into the rock, cold and damp. An old sea chest stands against
+the far wall. Steps lead up.
 
 >Nothing to undo.
 
 >
 Cellar
-A low vault cut into the rock, cold and damp. Steps lead up.
+A low vault cut into the rock, cold and damp. An old sea chest stands against
+the far wall. Steps lead up.
 
 >The sea chest is locked.
 
@@ -167,8 +187,10 @@ A low vault cut into the rock, cold and damp. Steps lead up.
   a lantern (lit)
   some matches
 
->You have scored 0 of 7 points (0%) in 17 moves.
+The sun slips into the sea. It is night.
 
->You have scored 0 of 7 points (0%) in 17 moves.
+>You have scored 0 of 7 points (0%) in 20 moves.
+
+>You have scored 0 of 7 points (0%) in 20 moves.
 
 >END OF FILE

@@ -92,9 +92,12 @@ say ahoy
 Tomorrow the light on Gannet Rock will be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by hand, one last time.
 
+(Type help for the commands this game knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto a narrow quay. The boat that brought
-you rocks at its mooring, and a path leads north to the yard of the lighthouse.
+Stone steps climb out of the swell onto a narrow quay, where the boat that
+brought you here rocks at its mooring. A path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 
@@ -146,7 +149,8 @@ The tabby cat opens one eye, looks at you, and goes back to sleep.
 
 >You strike a match and light the lantern.
 
->A storm lantern with a glass chimney. It holds oil for 6 hours, and it is lit.
+>A storm lantern with a glass chimney. It holds oil for 6 hours, more than
+tonight will need, and it is lit.
 
 >In the pocket of the oilskin coat you find a letter.
 
@@ -294,9 +298,12 @@ Restarting...
 Tomorrow the light on Gannet Rock will be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by hand, one last time.
 
+(Type help for the commands this game knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto a narrow quay. The boat that brought
-you rocks at its mooring, and a path leads north to the yard of the lighthouse.
+Stone steps climb out of the swell onto a narrow quay, where the boat that
+brought you here rocks at its mooring. A path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 

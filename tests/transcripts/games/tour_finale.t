@@ -77,9 +77,12 @@ y
 Tomorrow the light on Gannet Rock will be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by hand, one last time.
 
+(Type help for the commands this game knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto a narrow quay. The boat that brought
-you rocks at its mooring, and a path leads north to the yard of the lighthouse.
+Stone steps climb out of the swell onto a narrow quay, where the boat that
+brought you here rocks at its mooring. A path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 
@@ -138,7 +141,8 @@ It is too dark to see. Steps lead back up.
 >You strike a match and light the lantern.
 
 Cellar
-A low vault cut into the rock, cold and damp. Steps lead up.
+A low vault cut into the rock, cold and damp. An old sea chest stands against
+the far wall. Steps lead up.
 
 >You turn the dial to 1887. Something inside the chest goes clunk.
 
@@ -302,9 +306,12 @@ Restarting...
 Tomorrow the light on Gannet Rock will be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by hand, one last time.
 
+(Type help for the commands this game knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto a narrow quay. The boat that brought
-you rocks at its mooring, and a path leads north to the yard of the lighthouse.
+Stone steps climb out of the swell onto a narrow quay, where the boat that
+brought you here rocks at its mooring. A path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 

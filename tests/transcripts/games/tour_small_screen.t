@@ -28,12 +28,16 @@ be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by
 hand, one last time.
 
+(Type help for the commands this game
+knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto
-a narrow quay. The boat that brought you
-rocks at its mooring, and a path leads
           ---[PRESS ENTER]---
-north to the yard of the lighthouse.
+Stone steps climb out of the swell onto
+a narrow quay, where the boat that
+brought you here rocks at its mooring. A
+path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 

@@ -1,7 +1,8 @@
 # A first walk round the tour game: the quay and its refused way south, the numbered
 # question between two keys (one of them held by the keeper), pronouns and reflexives in
-# questions to the keeper, $text answers, again, hidden markup, a proxied move, and
-# leaving by boat, which ends the game with the score.
+# questions to the keeper, $text answers, again, hidden markup, proxied moves (enter tower
+# names the door, which leads north), and leaving by boat, which shows the score and asks
+# the end-of-game question.
 === bundled tour.narv
 === input
 s
@@ -27,6 +28,8 @@ say petre
 say fish
 open door
 unlock door with key
+examine door
+enter tower
 enter cottage
 w
 s
@@ -64,13 +67,17 @@ leave
 Tomorrow the light on Gannet Rock will be lit by a machine. Tonight, Tam the
 keeper has asked you to light it by hand, one last time.
 
+(Type help for the commands this game knows, or hint when you are stuck.)
+
 The Quay
-Stone steps climb out of the swell onto a narrow quay. The boat that brought
-you rocks at its mooring, and a path leads north to the yard of the lighthouse.
+Stone steps climb out of the swell onto a narrow quay, where the boat that
+brought you here rocks at its mooring. A path leads north to the yard of the
+lighthouse.
 
 Gulls wheel and cry overhead.
 
->Only the sea lies that way. The boat will take you back when you want.
+>Only the sea lies that way. When you want to go home, enter the boat; that ends
+your visit.
 
 >The rowing boat looks much as you would expect.
 
@@ -138,6 +145,10 @@ plaque brass (+plaque+brass).
 
 >The brass key doesn't fit.
 
+>A heavy door of salt-bleached oak with a large iron lock.
+
+>The tower door is closed.
+
 >
 Keeper's Cottage
 A snug kitchen that smells of pipe smoke and paraffin. A cupboard stands
@@ -165,6 +176,12 @@ The boat rocks at its mooring. The yard is north.
 
 Gulls wheel and cry overhead.
 
+The sun slips into the sea. It is night.
+
 >You climb down into the boat, and the boatman rows you back to the mainland.
 
-You have scored 0 of 7 points (0%) in 19 moves.
+You have scored 0 of 7 points (0%) in 21 moves.
+
+Please type S to start again, R to restore, U to undo or Q to quit
+
+>END OF FILE
