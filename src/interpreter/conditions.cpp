@@ -38,24 +38,24 @@ int evaluate(std::int32_t (*test)(int))
 }
 
 // A numeric operator gets both values and the right operand's word (a scope word for "is").
-using numeric_test = std::int32_t (*)(std::int32_t left, std::int32_t right, const char* right_word);
+using number = std::int32_t;
 
-std::int32_t equal(std::int32_t left, std::int32_t right, const char*) { return left == right; }
-std::int32_t unequal(std::int32_t left, std::int32_t right, const char*) { return left != right; }
-std::int32_t greater(std::int32_t left, std::int32_t right, const char*) { return left > right; }
-std::int32_t less(std::int32_t left, std::int32_t right, const char*) { return left < right; }
-std::int32_t at_least(std::int32_t left, std::int32_t right, const char*) { return left >= right; }
-std::int32_t at_most(std::int32_t left, std::int32_t right, const char*) { return left <= right; }
-std::int32_t in_scope(std::int32_t left, std::int32_t, const char* scope_word) { return world::scope(left, scope_word); }
-std::int32_t not_in_scope(std::int32_t left, std::int32_t, const char* scope_word) { return !world::scope(left, scope_word); }
-std::int32_t has(std::int32_t left, std::int32_t right, const char*) { return attributes_of(left) & right; }
-std::int32_t hasnt(std::int32_t left, std::int32_t right, const char*) { return !(attributes_of(left) & right); }
-std::int32_t holds(std::int32_t left, std::int32_t right, const char*) { return world::parent_of(left, right); }
-std::int32_t not_holds(std::int32_t left, std::int32_t right, const char*) { return !world::parent_of(left, right); }
+number equal(number left, number right, const char*) { return left == right; }
+number unequal(number left, number right, const char*) { return left != right; }
+number greater(number left, number right, const char*) { return left > right; }
+number less(number left, number right, const char*) { return left < right; }
+number at_least(number left, number right, const char*) { return left >= right; }
+number at_most(number left, number right, const char*) { return left <= right; }
+number in_scope(number left, number, const char* scope_word) { return world::scope(left, scope_word); }
+number not_in_scope(number left, number, const char* scope_word) { return !world::scope(left, scope_word); }
+number has(number left, number right, const char*) { return attributes_of(left) & right; }
+number hasnt(number left, number right, const char*) { return !(attributes_of(left) & right); }
+number holds(number left, number right, const char*) { return world::parent_of(left, right); }
+number not_holds(number left, number right, const char*) { return !world::parent_of(left, right); }
 
 struct numeric_operator {
     const char* name;
-    numeric_test test;
+    number (*test)(number left, number right, const char* right_word);
 };
 
 constexpr numeric_operator numeric_operators[] = {
