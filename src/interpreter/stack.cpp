@@ -12,7 +12,7 @@ int stack = 0;
 
 namespace {
 
-stack_type backup[stack_capacity];
+stack_type backup[stack_capacity];            // backup[0] to backup[stack - 1] in use, newest last
 
 }  // namespace
 

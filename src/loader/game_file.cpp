@@ -14,11 +14,11 @@ namespace {
 
 constexpr std::size_t window_capacity = 65536;
 
-int descriptor = -1;
-char window[window_capacity];  // bytes of the file from window_start on
-long window_start = 0;         // file position of window[0]
-std::size_t window_length = 0; // valid bytes in the window
-std::size_t window_position = 0;
+int descriptor = -1;              // the open game file, -1 when none
+char window[window_capacity];     // bytes of the file from window_start on
+long window_start = 0;            // file position of window[0]
+std::size_t window_length = 0;    // valid bytes in the window
+std::size_t window_position = 0;  // the next byte to read in the window
 
 // The next byte of the file, or -1 at its end (or on a read error).
 int next_byte()

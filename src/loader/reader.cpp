@@ -33,11 +33,11 @@ long line_number = 0;                         // line counter of the current pas
                                               // file may hold more lines than an int counts)
 int current_record = 0;                       // object declared last (second pass)
 int last_location = 0;                        // location declared last (second pass)
-world::variable_type* last_variable = nullptr;
-world::constant_type* last_constant = nullptr;
-world::function_type* last_function = nullptr;
-world::synonym_type* last_synonym = nullptr;
-world::filter_type* last_filter = nullptr;
+world::variable_type* last_variable = nullptr;  // tail of the variable list
+world::constant_type* last_constant = nullptr;  // tail of the constant list
+world::function_type* last_function = nullptr;  // tail of the function list
+world::synonym_type* last_synonym = nullptr;    // tail of the synonym list
+world::filter_type* last_filter = nullptr;      // tail of the filtered-word list
 
 template <typename T>
 T* allocate()

@@ -6,8 +6,10 @@ namespace parser {
 constexpr int word_slots = 20;               // at most 19 words and a null entry
 constexpr int max_words = 19;
 
-extern char* word[word_slots];               // words of the current line, null after the last
-extern int wp;                               // index of the word being looked at
+extern char* word[word_slots];               // words of the current line, null after the last;
+                                             // set by encapsulate, thinned by truncate
+extern int wp;                               // index of the word being looked at; reset by
+                                             // encapsulate, moved on by the grammar matcher
 
 // Cut text_buffer in place into `word`; its last character is the line's terminator and is
 // dropped. Sets wp to 0.

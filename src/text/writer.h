@@ -10,7 +10,8 @@ namespace text {
 
 constexpr int chunk_capacity = 4095;
 
-extern std::int32_t row;                      // lines ended since the last reset; drives the pager
+extern std::int32_t row;                      // lines ended since the last reset; drives the pager.
+                                              // The turn loop and the questions set it to 0
 
 // Where a chunk breaks when it is written at `width` characters a line: the position of the
 // rightmost space at positions width down to 1, or 0 when the chunk is written whole on one

@@ -15,7 +15,7 @@ namespace values {
 
 namespace {
 
-std::mt19937 generator;
+std::mt19937 generator;                       // seeded once by seed_random at start-up
 
 // The fixed value words, which come before every name the game declares.
 struct fixed_word {

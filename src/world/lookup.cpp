@@ -17,10 +17,11 @@ struct name_hash {
 template <typename T>
 using name_index = std::unordered_map<std::string, T, name_hash, std::equal_to<>>;
 
-name_index<variable_type*> variables;
-name_index<constant_type*> constants;
-name_index<function_type*> functions;
-name_index<int> labels;
+/* Rebuilt from the lists by rebuild_indexes; nothing else changes them. */
+name_index<variable_type*> variables;         // variable records by name
+name_index<constant_type*> constants;         // constant records by name
+name_index<function_type*> functions;         // function records by full name
+name_index<int> labels;                       // object numbers by label
 
 template <typename T>
 T find_in(const name_index<T>& index, const char* name, T none)
