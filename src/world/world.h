@@ -100,7 +100,7 @@ struct grammar_type {
 };
 
 /* The tables, filled by the game file reader (loader::read_gamefile). A restart frees the
-   objects and the variables (reset_restartable) and the reader fills them again; the other
+   objects and the variables (reset) and the reader fills them again; the other
    tables keep what the first load built. */
 extern object_type* object[max_objects + 1];  // entry 0 unused; 1..objects filled
 extern int objects;                           // number of objects and locations loaded
