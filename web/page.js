@@ -191,6 +191,8 @@
   // gets a fresh instance of the interpreter, so a game left unfinished simply stays behind.
   function start(fileName, bytes) {
     const size = screenSize();
+    screen.dataset.columns = size.columns;
+    screen.dataset.lines = size.lines;
     const folder = saveFolder(fileName);
     const decoder = new TextDecoder();
     const stdinBytes = [];
@@ -245,6 +247,9 @@
         flush();
         keepSaves();
         if (stdinBytes.length > 0) return Promise.resolve();
+        // The count of waits lets a watcher (such as the browser tests) see that the
+        // interpreter has answered a line.
+        document.body.dataset.waits = Number(document.body.dataset.waits || 0) + 1;
         setState('waiting');
         say('');
         return new Promise((resolve) => { wakeUp = resolve; });
@@ -410,6 +415,12 @@
     event.preventDefault();
     const file = event.dataTransfer.files[0];
     if (file) playFile(file);
+  });
+
+  // The interpreter ends through exit(), which unwinds its stack with an ExitStatus. After a
+  // keyboard wait that unwinding ends in a promise nobody waits for; onExit has handled it.
+  window.addEventListener('unhandledrejection', (event) => {
+    if (event.reason && event.reason.name === 'ExitStatus') event.preventDefault();
   });
 
   // ---- Start -----------------------------------------------------------------------------
