@@ -92,7 +92,7 @@
     if (text === '') return;
     const all = promptLabel.textContent + text;
     const end = all.lastIndexOf('\n') + 1;
-    if (end > 0) transcript.append(document.createTextNode(all.slice(0, end)));
+    if (end > 0) transcript.insertBefore(document.createTextNode(all.slice(0, end)), form);
     promptLabel.textContent = all.slice(end);
     transcriptText += text;
     scrollToEnd();
@@ -100,14 +100,14 @@
 
   // The typed line is shown after its prompt, as a terminal echoes it.
   function echo(line) {
-    transcript.append(document.createTextNode(promptLabel.textContent + line + '\n'));
+    transcript.insertBefore(document.createTextNode(promptLabel.textContent + line + '\n'), form);
     promptLabel.textContent = '';
     transcriptText += line + '\n';
     scrollToEnd();
   }
 
   function clearScreen() {
-    transcript.textContent = '';
+    while (transcript.firstChild !== form) transcript.firstChild.remove();
     promptLabel.textContent = '';
     transcriptText = '';
   }

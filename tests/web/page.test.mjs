@@ -132,8 +132,8 @@ async function type(page, line) {
 }
 
 // The screen as the player sees it: the transcript and the unfinished line before the input.
-const screenText = (page) => page.evaluate(
-  () => document.getElementById('transcript').textContent + document.getElementById('prompt').textContent);
+// The input line stands inside the transcript, after the lines shown so far.
+const screenText = (page) => page.evaluate(() => document.getElementById('transcript').textContent);
 
 const statusText = (page) => page.$eval('#status', (element) => element.textContent);
 
