@@ -261,16 +261,16 @@
         keepSaves();
         current.ended = true;
         say('The game has ended (exit status ' + exitStatus + ').');
-        offerGames();
         setState('ended');
+        offerGames().then(focusGames);
       },
       onAbort: (reason) => {
         if (current !== game) return;
         flush();
         current.ended = true;
         say('The interpreter stopped: ' + reason);
-        offerGames();
         setState('ended');
+        offerGames().then(focusGames);
       },
     }).catch((error) => {
       if (current !== game) return;
@@ -320,6 +320,12 @@
       item.append(link, document.createTextNode(' (' + entry.file + ')'));
       gameList.append(item);
     }
+  }
+
+  // The input line is gone when a game has ended: the keyboard goes to the first game offered.
+  function focusGames() {
+    const link = gameList.querySelector('a');
+    if (link && document.body.dataset.state === 'ended') link.focus();
   }
 
   // ---- The input line ------------------------------------------------------------------
@@ -381,7 +387,7 @@
     const file = saveFileInput.files[0];
     saveFileInput.value = '';
     if (!file) return;
-    if (!game || !game.FS) {
+    if (!game || !game.FS || game.ended) {
       say('Start the game first, then load its save file.');
       return;
     }
