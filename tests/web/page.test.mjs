@@ -247,6 +247,19 @@ test('Game files open through the file input, and a faulty one shows the interpr
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('48'));
   assert.equal(await screenText(page), '\nERROR: In line 1, unknown keyword "this".\n1 error detected.\n');
   assert.match(await statusText(page), /exit status 48/);
+
+  // A file dropped on the page is played as well, under its own name.
+  const game = fs.readFileSync(path.join(fixtures, 'bare_hall.narv'), 'utf8');
+  await page.evaluate((text) => {
+    const data = new DataTransfer();
+    data.items.add(new File([text], 'dropped hall.narv'));
+    document.getElementById('screen').dispatchEvent(
+      new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, game);
+  await page.waitForFunction(() => document.body.dataset.state === 'waiting');
+  assert.match(await screenText(page), /A bare hall with nothing in it\.\n\n>$/);
+  await page.click('#download-transcript');
+  assert.match(await downloaded('dropped_hall-transcript.txt'), /^Screen of \d+ columns/);
   await close(page);
 });
 
@@ -261,6 +274,18 @@ test('A short transcript area pauses at the pager until Enter', async () => {
   await type(page, '');
   screen = await screenText(page);
   assert.match(screen, /---\[PRESS ENTER\]---\n\n[^]*\n>$/);
+  await close(page);
+});
+
+test('A short answer leaves the rest of its line for the next read, as on a terminal', async () => {
+  const page = await newPage();
+  await open(page, 'index.html?story=games/cloak.narv');
+  await type(page, 'restart');
+  assert.match(await screenText(page), /Are you sure you want to restart\? >$/);
+  // Only "yes" answers the question; its line feed is the next command line, an empty one.
+  await type(page, 'yes');
+  const screen = await screenText(page);
+  assert.match(screen, /restart\? >yes\n[^]*Foyer of the Opera House[^]*\n>A fiendishly clever move\.\n\n>$/);
   await close(page);
 });
 
