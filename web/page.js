@@ -219,6 +219,7 @@
       }
     };
 
+    document.title = fileName + ' – NARV';
     chooser.hidden = true;
     clearScreen();
     setState('loading');
