@@ -3,14 +3,33 @@
 
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser, standard input is fed from the page's input line. This waits, with the
+// program's stack set aside by Asyncify, until the page holds a typed line that has not been
+// read yet (Module.narvWaitForInput is the page's own).
+EM_ASYNC_JS(void, narv_wait_for_input, (), { await Module.narvWaitForInput(); });
+#endif
+
 namespace text {
 
-void print_direct(const char* text)
-{
-    std::fputs(text, stdout);
-}
-
 namespace {
+
+// Flushes standard output, so the question or prompt is shown, and makes sure that the
+// keyboard read that follows finds a character or the end of input. A terminal blocks in the
+// read itself; in the browser the page is asked for a line first. Standard input is unbuffered
+// there, so every character not yet read stays with the page, which then knows whether one is
+// waiting.
+void await_keyboard()
+{
+    std::fflush(stdout);
+#ifdef __EMSCRIPTEN__
+    static const bool unbuffered = std::setvbuf(stdin, nullptr, _IONBF, 0) == 0;
+    (void)unbuffered;
+    narv_wait_for_input();
+#endif
+}
 
 // The keyboard's filter. It lives as long as the input: an escape sequence begun by the
 // pager's key or at the end of one read is dropped whole at the next.
@@ -57,6 +76,11 @@ bool is_dropped_control(unsigned char c)
 
 }  // namespace
 
+void print_direct(const char* text)
+{
+    std::fputs(text, stdout);
+}
+
 bool typed_filter::keeps(unsigned char c)
 {
     constexpr unsigned char escape = 27;
@@ -86,13 +110,13 @@ bool read_line(std::FILE* stream, char* buffer, std::size_t capacity)
 
 bool read_keyboard_line(char* buffer, std::size_t capacity)
 {
-    std::fflush(stdout);
+    await_keyboard();
     return read_bounded(stdin, buffer, capacity, &keyboard);
 }
 
 bool read_key()
 {
-    std::fflush(stdout);
+    await_keyboard();
     int c = std::getchar();
     if (c == EOF) return false;
     keyboard.keeps(static_cast<unsigned char>(c));
