@@ -115,14 +115,30 @@ std::int32_t ask(const std::vector<std::int32_t>& candidates)
     return 0;
 }
 
+// A number for each object, indexed by object number; entry 0 stands for no object and is 0.
+class per_object {
+public:
+    // One entry for every object, each `value`.
+    void assign(int value)
+    {
+        entries.assign(static_cast<std::size_t>(world::objects) + 1, value);
+        entries[0] = 0;
+    }
+
+    int& operator[](int number) { return entries[static_cast<std::size_t>(number)]; }
+    int operator[](int number) const { return entries[static_cast<std::size_t>(number)]; }
+
+private:
+    std::vector<int> entries;
+};
+
 // The words from wp on, matched against the names of every object. On return `named` holds,
 // for each object number, 0 when the object lacks one of the words read, else 1 plus the
 // number of words read; wp is on the phrase's last word. Returns false when the first word is
 // one that the grammar's alternatives expect instead (wp is then unchanged).
-bool collect_phrase(const world::grammar_type* node, std::vector<int>& named)
+bool collect_phrase(const world::grammar_type* node, per_object& named)
 {
-    named.assign(static_cast<std::size_t>(world::objects) + 1, 1);
-    named[0] = 0;
+    named.assign(1);
     int matched = 0;
     object_name[0] = '\0';
     const world::grammar_type* stop_list = node;
@@ -154,7 +170,7 @@ bool collect_phrase(const world::grammar_type* node, std::vector<int>& named)
     return true;
 }
 
-int candidates_in(const std::vector<int>& entries)
+int candidates_in(const per_object& entries)
 {
     int count = 0;
     for (int number = 1; number <= world::objects; number++)
@@ -165,7 +181,7 @@ int candidates_in(const std::vector<int>& entries)
 // Turn the words named (from collect_phrase) into coverage: the share, in percent, of each
 // object's names that the phrase used. An object that is not present drops out unless the
 // position is "*anywhere". Returns the number of objects scored.
-int score_coverage(std::vector<int>& coverage, bool anywhere)
+int score_coverage(per_object& coverage, bool anywhere)
 {
     int scored = 0;
     for (int number = 1; number <= world::objects; number++) {
@@ -181,7 +197,7 @@ int score_coverage(std::vector<int>& coverage, bool anywhere)
 }
 
 // Keep only the objects of the highest coverage.
-void keep_best(std::vector<int>& coverage)
+void keep_best(per_object& coverage)
 {
     int best = 0;
     for (int number = 1; number <= world::objects; number++)
@@ -192,7 +208,7 @@ void keep_best(std::vector<int>& coverage)
 
 // The objects still covered that are in the scope of `scope_word`, in number order. `fallback`
 // becomes the last covered object that is present, the answer when none is in that scope.
-std::vector<std::int32_t> in_position_scope(const std::vector<int>& coverage, const char* scope_word,
+std::vector<std::int32_t> in_position_scope(const per_object& coverage, const char* scope_word,
                                             std::int32_t& fallback)
 {
     std::vector<std::int32_t> candidates;
@@ -236,12 +252,12 @@ std::int32_t noun_resolve(world::grammar_type* node)
     if (referent != -1) return referent;
 
     const int start = wp;
-    std::vector<int> named;
+    per_object named;
     if (!collect_phrase(node, named)) return 0;
     if (candidates_in(named) == 0) return nothing_found(start);
 
     // Narrow by presence, then by how much of each object's names the phrase covers.
-    std::vector<int> coverage = std::move(named);
+    per_object coverage = std::move(named);
     if (score_coverage(coverage, world::is(node->text, "*anywhere")) > 1) keep_best(coverage);
 
     std::int32_t fallback = 0;
