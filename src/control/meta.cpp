@@ -70,7 +70,7 @@ void restart()
 
 void undo()
 {
-    if (world::builtin(world::TOTAL_MOVES) != 0 && std::strncmp(control::last_command, "undo", 4) != 0) {
+    if (world::builtin(world::TOTAL_MOVES) != 0 && std::strncmp(last_command, "undo", 4) != 0) {
         state::restore_game_state();
     } else {
         text::write_text("Nothing to undo.^");
@@ -81,24 +81,24 @@ void undo()
 void not_worth_repeating()
 {
     text::write_text("It wasn't so clever as to be worth repeating.^");
-    world::copy_field(control::current_command, "\n");
+    world::copy_field(current_command, "\n");
     world::builtin(world::TIME) = 0;
 }
 
 void again()
 {
-    if (control::last_command[0] == '\0') {
+    if (last_command[0] == '\0') {
         text::write_text("But you haven't done anything yet!^");
         world::builtin(world::TIME) = 0;
-        control::current_command[0] = '\0';
+        current_command[0] = '\0';
         return;
     }
-    if (control::last_command[0] == '\n') {
+    if (last_command[0] == '\n') {
         not_worth_repeating();
         return;
     }
-    world::copy_field(world::text_buffer, control::last_command);
-    world::copy_field(control::current_command, control::last_command);
+    world::copy_field(world::text_buffer, last_command);
+    world::copy_field(current_command, last_command);
     parser::encapsulate();
     parser::truncate();
     // A line of blanks, a comment or filtered words only has nothing to repeat.

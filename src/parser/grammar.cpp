@@ -61,13 +61,13 @@ world::grammar_type* match_words()
     world::grammar_type* node = world::grammar_table;
     int next_noun = 0;
     while (word[wp] != nullptr) {
-        parser::object_expected = 0;
+        object_expected = 0;
         world::grammar_type* candidate = node;
         for (;;) {
             int verdict = try_node(candidate, next_noun);
             if (verdict == -1) return nullptr;
             if (verdict == 1) break;
-            if (parser::custom_error) {
+            if (custom_error) {
                 world::builtin(world::TIME) = 0;
                 return nullptr;
             }
@@ -126,8 +126,8 @@ void run_action(const char* action)
     const std::string general = join("+", action);
     const std::string before = join("+before_", action);
     keep(world::override, join(action, "_"));
-    keep(parser::before_function, before);
-    keep(parser::after_function, join("+after_", action));
+    keep(before_function, before);
+    keep(after_function, join("+after_", action));
     keep(world::default_function, join("+default_", action));
     keep(world::function_name, specific);
 
@@ -140,7 +140,7 @@ void run_action(const char* action)
     // The after function is the one in the buffer now, like `override`: a "proxy" in one of
     // the functions above matched a command of its own, which rebuilt the buffers, so it is
     // the after function of the last command matched that runs here.
-    interpreter::execute(parser::after_function);
+    interpreter::execute(after_function);
 }
 
 }  // namespace
@@ -168,13 +168,13 @@ void parser()
 
 void diagnose()
 {
-    if (parser::custom_error) {
+    if (custom_error) {
         // the noun resolver has explained already
     } else if (word[wp] == nullptr) {
         text::write_text("The sentence you typed was incomplete.^");
-    } else if (parser::object_expected && wp != 0) {
+    } else if (object_expected && wp != 0) {
         text::write_text("You can not see any such things as ~");
-        text::write_text(parser::object_name);
+        text::write_text(object_name);
         text::write_text("~.^");
     } else {
         text::write_text("You can't use the word ~");

@@ -52,10 +52,10 @@ bool in_stop_list(const world::grammar_type* first, const char* typed)
 void set_pronouns(std::int32_t number)
 {
     bool animate = world::has_attribute(number, world::ANIMATE);
-    if (!animate) parser::it = number;
-    if (world::has_attribute(number, world::PLURAL)) parser::them = number;
-    if (animate && world::has_attribute(number, world::FEMALE)) parser::her = number;
-    if (animate && !world::has_attribute(number, world::FEMALE)) parser::him = number;
+    if (!animate) it = number;
+    if (world::has_attribute(number, world::PLURAL)) them = number;
+    if (animate && world::has_attribute(number, world::FEMALE)) her = number;
+    if (animate && !world::has_attribute(number, world::FEMALE)) him = number;
 }
 
 // A pronoun's object, 0 with custom_error set when it refers to nothing, or -1 when the
@@ -63,7 +63,7 @@ void set_pronouns(std::int32_t number)
 std::int32_t pronoun(const char* typed)
 {
     static const char* const personal[] = {"it", "them", "him", "her"};
-    const std::int32_t referents[] = {parser::it, parser::them, parser::him, parser::her};
+    const std::int32_t referents[] = {it, them, him, her};
     for (int index = 0; index < 4; index++) {
         if (!words_match(typed, personal[index])) continue;
         if (referents[index] != 0) return referents[index];
@@ -77,7 +77,7 @@ std::int32_t pronoun(const char* typed)
         text::write_text("You must have referred to a noun previously in the same sentence to use the word ~");
         text::write_text(typed);
         text::write_text("~.^");
-        parser::custom_error = 1;
+        custom_error = 1;
         return 0;
     }
     return -1;
@@ -102,7 +102,7 @@ std::int32_t ask(const std::vector<std::int32_t>& candidates)
     char reply[choice_room];
     // The end of input counts as an empty reply; the turn loop then ends at its own read.
     if (!text::read_keyboard_line(reply, sizeof reply) || reply[0] == '\n' || reply[0] == '\0') {
-        parser::custom_error = 1;
+        custom_error = 1;
         return 0;
     }
     int selected = reply[0] >= '0' && reply[0] <= '9' ? reply[0] - '0' : 0;
@@ -111,7 +111,7 @@ std::int32_t ask(const std::vector<std::int32_t>& candidates)
         return choice[selected];
     }
     text::write_text("Invalid selection.^");
-    parser::custom_error = 1;
+    custom_error = 1;
     return 0;
 }
 
@@ -243,7 +243,7 @@ void no_it()
     text::write_text("You must have referred to an appropriate noun previously to use the word ~");
     text::write_text(word[wp]);
     text::write_text("~.^");
-    parser::custom_error = 1;
+    custom_error = 1;
 }
 
 std::int32_t noun_resolve(world::grammar_type* node)
