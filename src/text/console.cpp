@@ -5,6 +5,8 @@
 
 namespace text {
 
+bool (*keyboard_observer)(bool single_key) = nullptr;
+
 void print_direct(const char* text)
 {
     std::fputs(text, stdout);
@@ -38,12 +40,14 @@ bool read_line(std::FILE* stream, char* buffer, std::size_t capacity)
 
 bool read_keyboard_line(char* buffer, std::size_t capacity)
 {
+    if (keyboard_observer) keyboard_observer(false);
     std::fflush(stdout);
     return read_line(stdin, buffer, capacity);
 }
 
 bool read_key()
 {
+    if (keyboard_observer && keyboard_observer(true)) return true;
     std::fflush(stdout);
     return std::getchar() != EOF;
 }

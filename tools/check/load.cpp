@@ -1,0 +1,183 @@
+// load.cpp: the interpreter's loader run with its messages caught and given their lines.
+#include "check/load.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "check/diagnostics.h"
+#include "check/source.h"
+#include "check/suggest.h"
+#include "interpreter/errors.h"
+#include "loader/reader.h"
+#include "parser/tokenizer.h"
+#include "world/lookup.h"
+#include "world/world.h"
+
+namespace check {
+
+namespace {
+
+struct load_message {
+    long line;
+    std::string text;                         // as the loader formatted it
+    std::string keyword;                      // the first word of the line being read
+};
+
+std::vector<load_message> messages;
+
+void collect(const char* message)
+{
+    messages.push_back({loader::current_line(), message, parser::word[0] ? parser::word[0] : ""});
+}
+
+// The text between the first pair of double quotes of a message.
+std::string quoted(const std::string& text)
+{
+    std::size_t open = text.find('"');
+    if (open == std::string::npos) return "";
+    std::size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) return "";
+    return text.substr(open + 1, close - open - 1);
+}
+
+// The message without its markup and its "ERROR: In line N, " opening.
+std::string plain(std::string text)
+{
+    while (!text.empty() && text.front() == '^') text.erase(0, 1);
+    while (!text.empty() && text.back() == '^') text.pop_back();
+    if (text.rfind("ERROR: ", 0) == 0) text.erase(0, 7);
+    if (text.rfind("In line ", 0) == 0) {
+        std::size_t comma = text.find(", ");
+        if (comma != std::string::npos) text.erase(0, comma + 2);
+    }
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::vector<std::string> labels()
+{
+    std::vector<std::string> found;
+    for (int number = 1; number <= world::objects; number++)
+        if (world::object[number]) found.emplace_back(world::object[number]->label);
+    return found;
+}
+
+std::vector<std::string> keyword_candidates()
+{
+    std::vector<std::string> found = keyword_names();
+    found.insert(found.end(), direction_names().begin(), direction_names().end());
+    found.insert(found.end(), element_names().begin(), element_names().end());
+    for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
+        found.emplace_back(constant->name);
+    return found;
+}
+
+std::vector<std::string> value_candidates()
+{
+    std::vector<std::string> found = labels();
+    for (const auto* list : {&fixed_value_words(), &attribute_names(), &element_names(),
+                             &direction_names()})
+        found.insert(found.end(), list->begin(), list->end());
+    for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
+        found.emplace_back(constant->name);
+    for (world::variable_type* variable = world::variable_table; variable; variable = variable->next)
+        found.emplace_back(variable->name);
+    return found;
+}
+
+// An indented function header: its first word begins with "{" but a blank comes before it,
+// so the reader takes it for a declaration and reads its body as declarations too.
+bool indented_header(long line)
+{
+    const auto& words = words_of(line);
+    return !words.empty() && words[0][0] == '{' && lines[line].text[0] != '{';
+}
+
+// The last line of the would-be body of an indented header: the next line whose first word
+// begins with "}".
+long end_of_indented_body(long header)
+{
+    for (long line = header + 1; line < static_cast<long>(lines.size()); line++) {
+        if (lines[line].in_body) return line - 1;
+        const auto& words = words_of(line);
+        if (!words.empty() && words[0][0] == '}') return line;
+    }
+    return static_cast<long>(lines.size()) - 1;
+}
+
+void report_unknown_keyword(const load_message& message, const std::string& word)
+{
+    long line = message.line;
+    if (word != message.keyword) {
+        error(line, "unknown attribute \"" + word + "\"" + did_you_mean(word, attribute_names()));
+    } else if (word[0] == '}') {
+        error(line, "\"" + word + "\" outside any function body: no header opens a body here");
+    } else {
+        error(line, "unknown keyword \"" + word + "\"" + did_you_mean(word, keyword_candidates()));
+    }
+}
+
+void report_message(const load_message& message)
+{
+    const std::string& text = message.text;
+    const std::string word = quoted(text);
+    long line = message.line;
+    if (text.find("unknown keyword") != std::string::npos) {
+        report_unknown_keyword(message, word);
+    } else if (text.find("keyword with insufficient parameters") != std::string::npos &&
+               (word == "object" || word == "location")) {
+        error(line, "\"" + word + "\" needs a label and at least one name; the interpreter "
+                    "stops here (status 46)");
+    } else if (text.find("insufficient parameters") != std::string::npos) {
+        error(line, "\"" + word + "\" keyword with too few words");
+    } else if (text.find("reference to undefined item") != std::string::npos) {
+        error(line, "exit to \"" + word + "\", which no record is labelled" +
+                        did_you_mean(word, labels()));
+    } else if (text.find("Maximum number of objects") != std::string::npos) {
+        error(line, "more than 499 objects and locations; the interpreter stops here (status 47)");
+    } else if (text.find("reference to undefined container") != std::string::npos) {
+        error(line, "value \"" + word + "\" names nothing; the element is set to 0 and the "
+                    "interpreter shows an error at every start" +
+                        did_you_mean(word, value_candidates()));
+    } else {
+        error(line, plain(text));
+    }
+}
+
+}  // namespace
+
+void load_game()
+{
+    messages.clear();
+    interpreter::error_listener = collect;
+    loader::keep_going = true;
+    loader::read_gamefile();
+    loader::keep_going = false;
+    interpreter::error_listener = nullptr;
+}
+
+void report_load_messages()
+{
+    // The indented headers first: their would-be bodies are read as declarations, and what
+    // the loader says about those lines follows from the one mistake.
+    std::vector<std::pair<long, long>> swallowed;
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        if (lines[line].in_body || !indented_header(line)) continue;
+        long end = end_of_indented_body(line);
+        error(line, "function header after a blank: \"{\" must be the first character of the "
+                    "line, so this line and its body (to line " +
+                        std::to_string(physical_line(end)) + ") are read as declarations");
+        swallowed.emplace_back(line, end);
+        line = end;
+    }
+    for (const load_message& message : messages) {
+        bool explained = false;
+        for (auto [first, last] : swallowed)
+            if (message.line >= first && message.line <= last) explained = true;
+        if (!explained) report_message(message);
+    }
+    messages.clear();
+}
+
+}  // namespace check
