@@ -87,7 +87,9 @@ void check_statement_words(long line, const std::vector<std::string>& words)
     }
     if (objects_positions > 4)
         warning(line, "more than four object positions: the fifth object is looked for but not kept");
-    if (words.back()[0] != '>')
+    bool has_action = false;
+    for (std::size_t index = 1; index < words.size(); index++) has_action = has_action || words[index][0] == '>';
+    if (!has_action)
         error(line, "grammar statement without an action (a last word beginning with \">\")");
 }
 
@@ -174,6 +176,13 @@ void check_declarations()
         if (lines[line].in_body || words.empty()) continue;
         if (is_record_keyword(words[0])) record++;
         if (words[0] == "player") player_line = true;
+        if (words[0] == "long" && words.size() >= 2 && world::object_at(record)) {
+            std::string label = world::object[record]->label;
+            std::string text = words[1].substr(0, world::described_capacity);
+            if (!function_exists(text) && function_exists(text + "_" + label))
+                warning(line, "\"long " + text + "\" names no function: the function \"" + text +
+                                  "\" declared after this record is \"" + text + "_" + label + "\"");
+        }
         if (world::direction_resolve(words[0].c_str()) == -1 || words.size() < 2) continue;
         if (!world::has_attribute(record, world::LOCATION)) continue;
         int target = label_number(words[1]);
@@ -199,8 +208,47 @@ void check_grammar()
     }
 }
 
+namespace {
+
+// The numbers of object positions in the statements of each action.
+std::unordered_map<std::string, std::unordered_set<int>> positions_of_actions()
+{
+    std::unordered_map<std::string, std::unordered_set<int>> found;
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        const auto& words = lines[line].words;
+        if (lines[line].in_body || words.size() < 2 || words[0] != "grammar" || words.back()[0] != '>') continue;
+        int count = 0;
+        for (const std::string& word : words) count += word[0] == '*';
+        found[words.back().substr(1)].insert(count > 2 ? 2 : count);
+    }
+    return found;
+}
+
+bool is_label(const std::string& text)
+{
+    return label_number(text) != 0;
+}
+
+// True when `rest`, the part of a function name after "A_", is a name that the matcher
+// builds for the action A with `count` objects: a label or "override_" and a label for no
+// object or one; two labels joined by "_" or by "_override_" for two.
+bool action_form(const std::string& rest, int count)
+{
+    if (count < 2) return is_label(rest) || (rest.rfind("override_", 0) == 0 && is_label(rest.substr(9)));
+    for (std::size_t position = rest.find('_'); position != std::string::npos; position = rest.find('_', position + 1)) {
+        std::string first = rest.substr(0, position), second = rest.substr(position + 1);
+        if (!is_label(first)) continue;
+        if (is_label(second)) return true;
+        if (second.rfind("override_", 0) == 0 && is_label(second.substr(9))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void check_reachability()
 {
+    const auto positions = positions_of_actions();
     std::unordered_set<std::string> reached(hooks.begin(), hooks.end());
     for (int number = 1; number <= world::objects; number++) {
         std::string label = world::object[number]->label;
@@ -211,16 +259,28 @@ void check_reachability()
         for (const char* prefix : {"+before_", "+", "+after_", "+default_"}) reached.insert(prefix + action);
     reached.insert(called_names.begin(), called_names.end());
 
-    std::vector<std::string> runnable(reached.begin(), reached.end());
+    // Suggestions: names something runs that no function has.
+    std::vector<std::string> runnable;
+    for (const std::string& name : reached)
+        if (!function_exists(name)) runnable.push_back(name);
     for (const std::string& action : actions) runnable.push_back(action);
     for (const world::function_type* function = world::function_table; function; function = function->next) {
         std::string name = function->name;
         if (reached.count(name)) continue;
+        if (name[0] == '_') continue;  // an empty name after "{ ": reported with its header
         bool by_prefix = false;
+        std::string form_hint;
         for (std::size_t position = name.find('_'); position != std::string::npos && !by_prefix;
              position = name.find('_', position + 1)) {
             std::string prefix = name.substr(0, position + 1);
-            by_prefix = actions.count(prefix.substr(0, position)) || called_prefixes.count(prefix);
+            if (called_prefixes.count(prefix)) by_prefix = true;
+            auto action = positions.find(prefix.substr(0, position));
+            if (action == positions.end()) continue;
+            for (int count : action->second)
+                if (action_form(name.substr(position + 1), count)) by_prefix = true;
+            if (!by_prefix && action->second.size() == 1 && action->second.count(2))
+                form_hint = "; the action \"" + prefix.substr(0, position) + "\" takes two objects, so its "
+                            "functions are named after both labels, the second object's first (guide section 7)";
         }
         if (by_prefix) continue;
         // The name as the header wrote it: an object's function without its "_label".
@@ -236,7 +296,8 @@ void check_reachability()
             candidates.insert(candidates.end(), record_functions.begin(), record_functions.end());
         }
         warning(header_line_of(function), "function \"" + name + "\" is never run: no action, call or "
-                                          "interpreter hook reaches it" + did_you_mean(written, candidates));
+                                          "interpreter hook reaches it" +
+                                              (form_hint.empty() ? did_you_mean(written, candidates) : form_hint));
     }
 }
 

@@ -31,14 +31,16 @@ void collect(const char* message)
     messages.push_back({loader::current_line(), message, parser::word[0] ? parser::word[0] : ""});
 }
 
-// The text between the first pair of double quotes of a message.
-std::string quoted(const std::string& text)
+// The word a message is about: the text from the double quote that follows `opening` up to
+// `closing` (a word may itself hold double quotes, so the closing one is looked for from the end).
+std::string quoted(const std::string& text, const char* opening, const char* closing = "\"")
 {
-    std::size_t open = text.find('"');
-    if (open == std::string::npos) return "";
-    std::size_t close = text.find('"', open + 1);
-    if (close == std::string::npos) return "";
-    return text.substr(open + 1, close - open - 1);
+    std::size_t start = text.find(opening);
+    if (start == std::string::npos) return "";
+    start += std::strlen(opening);
+    std::size_t end = text.rfind(closing);
+    if (end == std::string::npos || end < start) return "";
+    return text.substr(start, end - start);
 }
 
 // The message without its markup and its "ERROR: In line N, " opening.
@@ -106,43 +108,36 @@ long end_of_indented_body(long header)
     return static_cast<long>(lines.size()) - 1;
 }
 
-void report_unknown_keyword(const load_message& message, const std::string& word)
+std::string unknown_keyword(const load_message& message, const std::string& word)
 {
-    long line = message.line;
-    if (word != message.keyword) {
-        error(line, "unknown attribute \"" + word + "\"" + did_you_mean(word, attribute_names()));
-    } else if (word[0] == '}') {
-        error(line, "\"" + word + "\" outside any function body: no header opens a body here");
-    } else {
-        error(line, "unknown keyword \"" + word + "\"" + did_you_mean(word, keyword_candidates()));
-    }
+    if (word != message.keyword)
+        return "unknown attribute \"" + word + "\"" + did_you_mean(word, attribute_names());
+    if (word[0] == '}') return "\"" + word + "\" outside any function body: no header opens a body here";
+    return "unknown keyword \"" + word + "\"" + did_you_mean(word, keyword_candidates());
 }
 
-void report_message(const load_message& message)
+// The finding for one load-time message.
+std::string finding_for(const load_message& message)
 {
     const std::string& text = message.text;
-    const std::string word = quoted(text);
-    long line = message.line;
-    if (text.find("unknown keyword") != std::string::npos) {
-        report_unknown_keyword(message, word);
-    } else if (text.find("keyword with insufficient parameters") != std::string::npos &&
-               (word == "object" || word == "location")) {
-        error(line, "\"" + word + "\" needs a label and at least one name; the interpreter "
-                    "stops here (status 46)");
-    } else if (text.find("insufficient parameters") != std::string::npos) {
-        error(line, "\"" + word + "\" keyword with too few words");
-    } else if (text.find("reference to undefined item") != std::string::npos) {
-        error(line, "exit to \"" + word + "\", which no record is labelled" +
-                        did_you_mean(word, labels()));
-    } else if (text.find("Maximum number of objects") != std::string::npos) {
-        error(line, "more than 499 objects and locations; the interpreter stops here (status 47)");
-    } else if (text.find("reference to undefined container") != std::string::npos) {
-        error(line, "value \"" + word + "\" names nothing; the element is set to 0 and the "
-                    "interpreter shows an error at every start" +
-                        did_you_mean(word, value_candidates()));
-    } else {
-        error(line, plain(text));
-    }
+    std::string word;
+    for (const char* opening : {"keyword \"", "item \"", "container \""})
+        if (word.empty()) word = quoted(text, opening);
+    if (word.empty()) word = quoted(text, "\"", "\" keyword with");
+    if (text.find("unknown keyword") != std::string::npos) return unknown_keyword(message, word);
+    if (text.find("keyword with insufficient parameters") != std::string::npos &&
+        (word == "object" || word == "location"))
+        return "\"" + word + "\" needs a label and at least one name; the interpreter stops here (status 46)";
+    if (text.find("insufficient parameters") != std::string::npos)
+        return "\"" + word + "\" keyword with too few words";
+    if (text.find("reference to undefined item") != std::string::npos)
+        return "exit to \"" + word + "\", which no record is labelled" + did_you_mean(word, labels());
+    if (text.find("Maximum number of objects") != std::string::npos)
+        return "more than 499 objects and locations; the interpreter stops here (status 47)";
+    if (text.find("reference to undefined container") != std::string::npos)
+        return "value \"" + word + "\" names nothing; the element is set to 0 and the interpreter "
+               "shows an error at every start" + did_you_mean(word, value_candidates());
+    return plain(text);
 }
 
 }  // namespace
@@ -175,7 +170,11 @@ void report_load_messages()
         bool explained = false;
         for (auto [first, last] : swallowed)
             if (message.line >= first && message.line <= last) explained = true;
-        if (!explained) report_message(message);
+        if (explained) continue;
+        // A piece of a line cut at the line capacity is read as a line of its own.
+        long line = message.line;
+        bool piece = line > 1 && line < static_cast<long>(lines.size()) && lines[line - 1].text.back() != '\n';
+        error(line, finding_for(message) + (piece ? " (in the part past the line capacity)" : ""));
     }
     messages.clear();
 }
