@@ -57,13 +57,6 @@ std::vector<std::string> command_names()
     return names;
 }
 
-bool contains(const std::vector<std::string>& list, const std::string& word)
-{
-    for (const std::string& entry : list)
-        if (entry == word) return true;
-    return false;
-}
-
 bool is_noun_cell(const std::string& word)
 {
     return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
@@ -83,17 +76,6 @@ body_context body;
 void body_error(const std::string& text)
 {
     error(body.line, text);
-}
-
-std::vector<std::string> value_candidates()
-{
-    std::vector<std::string> found = label_names();
-    for (const auto* list : {&fixed_value_words(), &attribute_names(), &element_names(),
-                             &direction_names(), &reference_words()})
-        found.insert(found.end(), list->begin(), list->end());
-    std::vector<std::string> named = variable_and_constant_names();
-    found.insert(found.end(), named.begin(), named.end());
-    return found;
 }
 
 // What an object reference names without play: a record, a noun cell or the player, or
@@ -153,7 +135,7 @@ bool check_element_reference(const std::string& word)
 bool check_value(const std::string& word)
 {
     const char* text = word.c_str();
-    if (contains(fixed_value_words(), word)) return true;
+    if (is_one_of(fixed_value_words(), word)) return true;
     if (values::constant_resolve(text) || values::variable_resolve(text)) return true;
     if (word.find_first_of("()") != std::string::npos && check_element_reference(word)) return true;
     if (world::attribute_resolve(text) != 0) return true;
@@ -166,7 +148,7 @@ bool check_value(const std::string& word)
     if (world::element_resolve(text) != -1 || world::direction_resolve(text) != -1) return true;
     if (values::validate(text)) return true;
     body_error("\"" + word + "\" names nothing: no variable, constant, object, attribute, "
-               "element or direction" + did_you_mean(word, value_candidates()));
+               "element or direction" + did_you_mean(word, value_word_names()));
     return false;
 }
 
@@ -220,7 +202,7 @@ void check_condition(const words_type& words, bool string_condition)
         const std::string& op = words[index + 1];
         const std::string& right = words[index + 2];
         const auto& operators = string_condition ? string_operators : numeric_operators;
-        if (!contains(operators, op))
+        if (!is_one_of(operators, op))
             body_error("unknown condition operator \"" + op + "\"" + did_you_mean(op, operators));
         if (string_condition) {
             for (const std::string& operand : {left, right})
@@ -231,7 +213,7 @@ void check_condition(const words_type& words, bool string_condition)
         }
         bool known = check_value(left);
         known = check_value(right) && known;
-        if ((op == "is" || op == "isnt") && known && !contains(scope_words(), right))
+        if ((op == "is" || op == "isnt") && known && !is_one_of(scope_words(), right))
             warning(body.line, "\"" + right + "\" is no scope word, so \"" + op +
                                    "\" tests \"*present\"" + did_you_mean(right, scope_words()));
         if ((op == "grandof" || op == "!grandof") &&
@@ -263,7 +245,7 @@ void check_macro(const std::string& word)
                    "is written as it stands" + did_you_mean(part, label_names()));
         return;
     }
-    if (!contains(macro_names(), macro))
+    if (!is_one_of(macro_names(), macro))
         body_error("unknown text macro \"" + macro + "\" in \"" + word + "\", which is written as "
                    "it stands" + did_you_mean(macro, macro_names()));
 }
@@ -445,7 +427,7 @@ void check_span(const function_span& span)
         body.line = line;
         const std::string& command = source.words[0];
         bool header_inside = source.text[0] == '{';
-        bool declaration = contains(declaration_words, command) && source.text[0] == command[0];
+        bool declaration = is_one_of(declaration_words, command) && source.text[0] == command[0];
         if (header_inside || declaration) {
             if (!swallow_reported)
                 error(span.header, "the body of \"" + body.name + "\" has no \"}\" before line " +

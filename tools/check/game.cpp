@@ -28,13 +28,6 @@ const std::vector<std::string> hooks = {"+before", "+intro", "+eachturn", "+afte
 // The names the interpreter forms for a record: its look, movement and per-turn functions.
 const std::vector<std::string> record_functions = {"look", "movement", "eachturn"};
 
-bool contains_word(const std::vector<std::string>& list, const std::string& word)
-{
-    for (const std::string& entry : list)
-        if (entry == word) return true;
-    return false;
-}
-
 bool is_record_keyword(const std::string& keyword)
 {
     return keyword == "object" || keyword == "location";
@@ -73,7 +66,7 @@ void check_statement_words(long line, const std::vector<std::string>& words)
             warning(line, "grammar word \"" + word + "\" is longer than 40 characters and is cut");
         if (word[0] == '*') {
             objects_positions++;
-            if (!contains_word(scope_words(), word))
+            if (!is_one_of(scope_words(), word))
                 warning(line, "\"" + word + "\" is no scope word; it is taken as \"*present\"" +
                                   did_you_mean(word, scope_words()));
         } else if (word[0] == '$') {

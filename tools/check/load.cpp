@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/diagnostics.h"
+#include "check/names.h"
 #include "check/source.h"
 #include "check/suggest.h"
 #include "interpreter/errors.h"
@@ -57,14 +58,6 @@ std::string plain(std::string text)
     return text;
 }
 
-std::vector<std::string> labels()
-{
-    std::vector<std::string> found;
-    for (int number = 1; number <= world::objects; number++)
-        if (world::object[number]) found.emplace_back(world::object[number]->label);
-    return found;
-}
-
 std::vector<std::string> keyword_candidates()
 {
     std::vector<std::string> found = keyword_names();
@@ -72,19 +65,6 @@ std::vector<std::string> keyword_candidates()
     found.insert(found.end(), element_names().begin(), element_names().end());
     for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
         found.emplace_back(constant->name);
-    return found;
-}
-
-std::vector<std::string> value_candidates()
-{
-    std::vector<std::string> found = labels();
-    for (const auto* list : {&fixed_value_words(), &attribute_names(), &element_names(),
-                             &direction_names()})
-        found.insert(found.end(), list->begin(), list->end());
-    for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
-        found.emplace_back(constant->name);
-    for (world::variable_type* variable = world::variable_table; variable; variable = variable->next)
-        found.emplace_back(variable->name);
     return found;
 }
 
@@ -131,12 +111,12 @@ std::string finding_for(const load_message& message)
     if (text.find("insufficient parameters") != std::string::npos)
         return "\"" + word + "\" keyword with too few words";
     if (text.find("reference to undefined item") != std::string::npos)
-        return "exit to \"" + word + "\", which no record is labelled" + did_you_mean(word, labels());
+        return "exit to \"" + word + "\", which no record is labelled" + did_you_mean(word, label_names());
     if (text.find("Maximum number of objects") != std::string::npos)
         return "more than 499 objects and locations; the interpreter stops here (status 47)";
     if (text.find("reference to undefined container") != std::string::npos)
         return "value \"" + word + "\" names nothing; the element is set to 0 and the interpreter "
-               "shows an error at every start" + did_you_mean(word, value_candidates());
+               "shows an error at every start" + did_you_mean(word, value_word_names());
     return plain(text);
 }
 

@@ -2,6 +2,7 @@
 #include "check/names.h"
 
 #include "check/source.h"
+#include "check/suggest.h"
 #include "world/lookup.h"
 
 namespace check {
@@ -71,6 +72,17 @@ std::vector<std::string> variable_and_constant_names()
         found.emplace_back(variable->name);
     for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
         found.emplace_back(constant->name);
+    return found;
+}
+
+std::vector<std::string> value_word_names()
+{
+    std::vector<std::string> found = all_labels;
+    for (const auto* list : {&fixed_value_words(), &attribute_names(), &element_names(),
+                             &direction_names(), &reference_words()})
+        found.insert(found.end(), list->begin(), list->end());
+    std::vector<std::string> named = variable_and_constant_names();
+    found.insert(found.end(), named.begin(), named.end());
     return found;
 }
 

@@ -27,6 +27,10 @@ const std::vector<std::string>& function_names();
 const std::vector<std::string>& label_names();
 std::vector<std::string> variable_and_constant_names();
 
+// Every word a value may be: the fixed words, references, labels, attributes, elements,
+// directions, variables and constants (the candidates for a misspelt value).
+std::vector<std::string> value_word_names();
+
 // The reader line of the header that declares function record `function`, 0 if unknown.
 long header_line_of(const world::function_type* function);
 

@@ -6,6 +6,13 @@
 
 namespace check {
 
+bool is_one_of(const std::vector<std::string>& list, const std::string& word)
+{
+    for (const std::string& entry : list)
+        if (entry == word) return true;
+    return false;
+}
+
 int edit_distance(const std::string& a, const std::string& b)
 {
     const std::size_t n = a.size(), m = b.size();

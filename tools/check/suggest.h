@@ -7,6 +7,9 @@
 
 namespace check {
 
+// True when `word` is one of `list`.
+bool is_one_of(const std::vector<std::string>& list, const std::string& word);
+
 // The edit distance of two words: insertions, deletions, substitutions and swaps of two
 // neighbouring characters each count 1.
 int edit_distance(const std::string& a, const std::string& b);
