@@ -1,10 +1,12 @@
 // play.cpp: start-up after the configuration has been read, and the turn loop of a game.
+#include "control/play.h"
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "control/config.h"
 #include "control/meta.h"
-#include "control/play.h"
 #include "control/program.h"
 #include "interpreter/engine.h"
 #include "interpreter/looking.h"
