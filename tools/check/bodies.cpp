@@ -147,8 +147,14 @@ bool check_value(const std::string& word)
     }
     if (world::element_resolve(text) != -1 || world::direction_resolve(text) != -1) return true;
     if (values::validate(text)) return true;
-    body_error("\"" + word + "\" names nothing: no variable, constant, object, attribute, "
-               "element or direction" + did_you_mean(word, value_word_names()));
+    std::string cut = word.substr(0, world::name_capacity);
+    if (word.size() > cut.size() &&
+        (values::variable_resolve(cut.c_str()) || values::constant_resolve(cut.c_str()) || label_number(cut)))
+        body_error("\"" + word + "\" names nothing: the name was declared longer than 40 characters "
+                   "and kept as \"" + cut + "\"");
+    else
+        body_error("\"" + word + "\" names nothing: no variable, constant, object, attribute, "
+                   "element or direction" + did_you_mean(word, value_word_names()));
     return false;
 }
 
@@ -413,6 +419,13 @@ void check_span(const function_span& span)
             if (function->self != 0) body.has_self = true;
 
     const auto& header = words_of(span.header);
+    for (std::size_t index = 0; index < header.size(); index++) {
+        std::string name = index == 0 ? header[0].substr(1) : header[index];
+        std::size_t room = name[0] == '+' ? world::function_name_capacity : 59;
+        if (name.size() > room)
+            warning(span.header, "the function name \"" + name + "\" is longer than " + std::to_string(room) +
+                                     " characters and is cut");
+    }
     if (header[0] == "{")
         warning(span.header, "blank after \"{\": the header also names the function \"_" +
                                  std::string(span.self ? world::object[span.self]->label : "") +

@@ -169,6 +169,12 @@ void check_declarations()
         if (lines[line].in_body || words.empty()) continue;
         if (is_record_keyword(words[0])) record++;
         if (words[0] == "player") player_line = true;
+        static const std::vector<std::string> named = {"object", "location", "variable", "constant",
+                                                       "synonym", "filter"};
+        if (words.size() >= 2 && is_one_of(named, words[0]) &&
+            static_cast<int>(words[1].size()) > world::name_capacity)
+            warning(line, "the name \"" + words[1] + "\" is longer than 40 characters; only its first 40 "
+                          "are kept, so a reference that spells it out names nothing");
         if (words[0] == "long" && words.size() >= 2 && world::object_at(record)) {
             std::string label = world::object[record]->label;
             std::string text = words[1].substr(0, world::described_capacity);
