@@ -195,9 +195,9 @@ void check_function_name(const std::string& name)
         }
         // A part that names nothing leaves the name to be searched as it stands.
     }
-    called_names.insert(name);
-    if (!function_exists(name))
-        body_error("no function \"" + name + "\" is declared" + did_you_mean(name, function_names()));
+    called_names.insert(copy);
+    if (!function_exists(copy))
+        body_error("no function \"" + copy + "\" is declared" + did_you_mean(copy, function_names()));
 }
 
 void check_condition(const words_type& words, bool string_condition)
