@@ -12,6 +12,7 @@
 #include "check/names.h"
 #include "check/source.h"
 #include "check/suggest.h"
+#include "parser/tokenizer.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -51,8 +52,26 @@ bool has_capital(const std::string& word)
     return false;
 }
 
+// A statement whose first word one of the interpreter's own commands takes first: those
+// are tested before the grammar, on the first eight letters like every player word.
+void check_meta_word(long line, const std::string& first)
+{
+    static const std::vector<std::string> meta = {"quit", "q", "restart", "undo", "again", "g",
+                                                  "save", "restore", "info"};
+    for (const std::string& command : meta) {
+        if (!parser::words_match(first.c_str(), command.c_str())) continue;
+        warning(line, "the interpreter's own command \"" + command + "\" takes the word \"" + first +
+                          "\" before the grammar, so this statement never matches");
+        return;
+    }
+    if (first.compare(0, 3, "ver") == 0)
+        warning(line, "the interpreter shows its version for every word that begins with \"ver\", "
+                      "so this statement never matches");
+}
+
 void check_statement_words(long line, const std::vector<std::string>& words)
 {
+    check_meta_word(line, words[1]);
     int objects_positions = 0;
     for (std::size_t index = 1; index < words.size(); index++) {
         const std::string& word = words[index];
