@@ -11,6 +11,8 @@
 
 namespace interpreter {
 
+void (*error_listener)(const char* message) = nullptr;
+
 namespace {
 
 const char* word_or_empty(int index)
@@ -37,6 +39,10 @@ void write_error(const char* format, ...)
     // ends its line instead of running into what is written next.
     if (length >= static_cast<int>(sizeof world::error_buffer))
         world::error_buffer[sizeof world::error_buffer - 2] = '^';
+    if (error_listener) {
+        error_listener(world::error_buffer);
+        return;
+    }
     text::write_text(world::error_buffer);
 }
 
