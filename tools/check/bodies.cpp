@@ -69,6 +69,7 @@ struct body_context {
     bool has_self = false;                    // some name on the header belongs to a record
     long line = 0;
     long proxy_line = 0;                      // the last "proxy" line so far
+    std::string action;                       // the action whose function this is, or empty
 };
 
 body_context body;
@@ -348,6 +349,13 @@ void check_command(const words_type& words)
         for (std::size_t index = 1; index < words.size(); index++) check_macro(words[index]);
     } else if (command == "proxy") {
         body.proxy_line = body.line;
+        // The proxied command builds the function names again, the after function among
+        // them, so the after function that ends this action's command is the proxied one's.
+        if (!body.action.empty() && function_exists("+after_" + body.action))
+            warning(body.line, "\"proxy\" in a function of the action \"" + body.action +
+                                   "\": the command then ends with the after function of the "
+                                   "proxied command, not \"+after_" + body.action +
+                                   "\" (guide section 8, proxy)");
     } else if (command == "override" && body.proxy_line != 0) {
         warning(body.line, "\"override\" after the \"proxy\" on line " +
                                std::to_string(physical_line(body.proxy_line)) +
@@ -401,6 +409,18 @@ void finish_pairing(const pairing& blocks)
     if (blocks.loop_line != 0) warning(blocks.loop_line, "\"loop\" without \"endloop\"");
 }
 
+// The action that function `name` belongs to: A for "+before_A", "+A" and a specific
+// function "A_..." of an action A of the grammar; empty for any other function.
+std::string action_of(const std::string& name)
+{
+    if (name.rfind("+before_", 0) == 0 && actions.count(name.substr(8))) return name.substr(8);
+    if (name[0] == '+') return actions.count(name.substr(1)) ? name.substr(1) : "";
+    for (std::size_t position = name.find('_'); position != std::string::npos;
+         position = name.find('_', position + 1))
+        if (actions.count(name.substr(0, position))) return name.substr(0, position);
+    return "";
+}
+
 std::string header_name(const function_span& span)
 {
     auto found = functions_at.find(lines[span.header].end_offset);
@@ -415,8 +435,10 @@ void check_span(const function_span& span)
     body.name = header_name(span);
     auto found = functions_at.find(lines[span.header].end_offset);
     if (found != functions_at.end())
-        for (const world::function_type* function : found->second)
+        for (const world::function_type* function : found->second) {
             if (function->self != 0) body.has_self = true;
+            if (body.action.empty()) body.action = action_of(function->name);
+        }
 
     const auto& header = words_of(span.header);
     for (std::size_t index = 0; index < header.size(); index++) {
