@@ -19,6 +19,8 @@
 
 namespace loader {
 
+bool keep_going = false;
+
 using parser::word;
 
 namespace {
@@ -124,15 +126,17 @@ void declare_object()
 {
     if (words_after_keyword() < 2) {
         noproperr(line_number);
-        terminate(exit_unnamed_object);
+        if (!keep_going) terminate(exit_unnamed_object);
     }
     world::objects++;
     if (world::objects == world::max_objects + 1) {
-        text::write_text("^ERROR: Maximum number of objects exceeded, can't continue.^");
-        terminate(exit_too_many_objects);
+        text::write_error("^ERROR: Maximum number of objects exceeded, can't continue.^");
+        if (!keep_going) terminate(exit_too_many_objects);
+        world::objects--;
+        return;
     }
     auto* record = allocate<world::object_type>();
-    world::copy_field(record->label, word[1]);
+    world::copy_field(record->label, word[1] ? word[1] : "");
     world::copy_field(record->article, "the");
     world::copy_field(record->inventory, record->label);
     world::copy_field(record->described, record->label);
@@ -360,7 +364,10 @@ void apply_property()
     }
     world::object_type* record = world::object_at(current_record);
     if (record == nullptr) {
-        count_error("^ERROR: In line %ld, \"%s\" property before any object or location.^", keyword);
+        // Past the 499th record (only when keep_going lets the load go on) the lines belong
+        // to a record that was dropped and was reported already.
+        if (current_record == 0)
+            count_error("^ERROR: In line %ld, \"%s\" property before any object or location.^", keyword);
         return;
     }
     if (property) property->apply(record);
@@ -407,13 +414,18 @@ void read_gamefile()
     second_pass();
 
     world::loading = false;
-    if (error_count == 0) return;
+    if (error_count == 0 || keep_going) return;
     if (error_count == 1) {
         text::write_text("1 error detected.^");
     } else {
         text::write_error("%d errors detected.^", error_count);
     }
     terminate(exit_load_errors);
+}
+
+long current_line()
+{
+    return line_number;
 }
 
 void noproperr(long line)

@@ -3,6 +3,15 @@
 
 namespace loader {
 
+// For narv-check; the console program never sets it. While set, a load goes on past the
+// conditions that end the program: a record without label or name is still created (so the
+// numbering of the two passes stays in step), records past the 499th are reported and dropped
+// with their property lines, and counted errors neither print the count nor end the program.
+extern bool keep_going;                       // set by narv-check only
+
+// The number of the line being read in the current pass (the line of a load-time message).
+long current_line();
+
 // Load the declarations of the open game file in two passes. Ends the program on errors.
 void read_gamefile();
 

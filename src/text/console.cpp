@@ -14,6 +14,8 @@ EM_ASYNC_JS(void, narv_wait_for_input, (), { await Module.narvWaitForInput(); })
 
 namespace text {
 
+bool (*keyboard_observer)(bool single_key) = nullptr;
+
 namespace {
 
 // Flushes standard output, so the question or prompt is shown, and makes sure that the
@@ -110,12 +112,14 @@ bool read_line(std::FILE* stream, char* buffer, std::size_t capacity)
 
 bool read_keyboard_line(char* buffer, std::size_t capacity)
 {
+    if (keyboard_observer) keyboard_observer(false);
     await_keyboard();
     return read_bounded(stdin, buffer, capacity, &keyboard);
 }
 
 bool read_key()
 {
+    if (keyboard_observer && keyboard_observer(true)) return true;
     await_keyboard();
     int c = std::getchar();
     if (c == EOF) return false;

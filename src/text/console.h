@@ -36,4 +36,11 @@ bool read_keyboard_line(char* buffer, std::size_t capacity);
 // Returns false at the end of input.
 bool read_key();
 
+// Scripted play, for narv-test; the console program never sets it. While set, it is called
+// before every keyboard read: with false before a line is read (the line is then read from
+// standard input as usual), with true before the pager's single key. For the key, a true
+// result counts as the key pressed and nothing is read, so a pause never takes a character
+// of the next typed line.
+extern bool (*keyboard_observer)(bool single_key);
+
 }  // namespace text

@@ -10,6 +10,8 @@
 
 namespace text {
 
+void (*error_listener)(const char* message) = nullptr;
+
 namespace {
 
 constexpr std::size_t message_capacity = 1024;  // characters of one formatted message
@@ -39,6 +41,10 @@ void write_error(const char* format, ...)
     // ends its line instead of running into what is written next.
     if (length >= static_cast<int>(sizeof error_buffer))
         error_buffer[sizeof error_buffer - 2] = '^';
+    if (error_listener) {
+        error_listener(error_buffer);
+        return;
+    }
     write_text(error_buffer);
 }
 

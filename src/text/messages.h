@@ -28,6 +28,11 @@ void unkvarrun(const char* word);
 // its line. The reporters of this module and of the loader and the resolvers use it.
 void write_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// For narv-check; the console program never sets it. While set, each message that
+// write_error has formatted goes to it instead of the text writer, so the checker sees every
+// load-time message (and asks the loader for its line) without anything being written.
+extern void (*error_listener)(const char* message);
+
 // Format an "In function" message with the running function's name and up to two more
 // texts, and write it. `format` holds %s for the name, then the given texts.
 void report(const char* format, const char* first = "", const char* second = "");

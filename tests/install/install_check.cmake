@@ -1,9 +1,10 @@
 # install_check.cmake: installs the build into a scratch staging directory, as a packager
 # would (DESTDIR, a prefix and --strip, as `make install` does), and checks that the binary,
-# the man page, the guides and every bundled game are in place; that the man page names
-# the installed games and guides under the prefix of the install; that the installed
-# binary is stripped while the build tree's keeps its debug information; that it starts
-# the installed demonstration game; and that uninstalling removes all of it again.
+# the author's tools, the man pages, the guides and every bundled game are in place; that
+# the man page names the installed games and guides under the prefix of the install; that
+# the installed binary is stripped while the build tree's keeps its debug information; that
+# it starts the installed demonstration game, and the installed checker passes it; and that
+# uninstalling removes all of it again.
 #
 #     cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DSTAGE=... [-DREADELF=...] [-DBUILD_TYPE=...]
 #           -P install_check.cmake
@@ -25,7 +26,9 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "install_check: cmake --install failed (${status})")
 endif()
 
-set(expected bin/narv share/man/man1/narv.1 share/doc/narv/playing.md share/doc/narv/language.md)
+set(expected bin/narv bin/narv-check bin/narv-test share/man/man1/narv.1
+             share/man/man1/narv-check.1 share/man/man1/narv-test.1
+             share/doc/narv/playing.md share/doc/narv/language.md)
 file(GLOB games RELATIVE ${SOURCE_DIR}/games ${SOURCE_DIR}/games/*.narv)
 foreach(game IN LISTS games)
   list(APPEND expected share/narv/games/${game})
@@ -80,6 +83,13 @@ execute_process(COMMAND ${root}/bin/narv ${root}/share/narv/games/cloak.narv
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0 OR NOT output MATCHES "END OF FILE\n$" OR NOT errors STREQUAL "")
   message(FATAL_ERROR "install_check: the installed narv did not run the installed game "
+                      "(status ${status}):\n${output}${errors}")
+endif()
+
+execute_process(COMMAND ${root}/bin/narv-check ${root}/share/narv/games/cloak.narv
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "install_check: the installed narv-check did not pass the installed game "
                       "(status ${status}):\n${output}${errors}")
 endif()
 

@@ -1,0 +1,493 @@
+// bodies.cpp: the function bodies, line by line: commands, their words, conditions, values,
+// names of functions and text macros, and how the block and loop words pair up.
+#include "check/bodies.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "check/diagnostics.h"
+#include "check/names.h"
+#include "check/source.h"
+#include "check/suggest.h"
+#include "values/value.h"
+#include "world/lookup.h"
+#include "world/vocabulary.h"
+#include "world/world.h"
+
+namespace check {
+
+std::unordered_set<std::string> called_names;
+std::unordered_set<std::string> called_prefixes;
+bool sets_player = false;
+
+namespace {
+
+using words_type = std::vector<std::string>;
+
+// The commands of the function language and the fewest words a line of each must have.
+struct command_form {
+    const char* name;
+    std::size_t fewest;
+};
+constexpr command_form commands[] = {
+    {"if", 4},      {"ifstring", 4}, {"else", 1},   {"endif", 1},     {"endall", 1},
+    {"repeat", 1},  {"until", 4},    {"loop", 1},   {"endloop", 1},   {"break", 1},
+    {"look", 1},    {"more", 1},     {"terminate", 1}, {"endgame", 1}, {"override", 1},
+    {"execute", 2}, {"points", 2},   {"right", 2},  {"centre", 2},    {"write", 1},
+    {"print", 1},   {"set", 4},      {"clear", 1},  {"ensure", 4},    {"travel", 2},
+    {"move", 4},    {"proxy", 1},
+};
+
+const std::vector<std::string> numeric_operators = {"=", "==", ">", "<", "is", "isnt", "has",
+                                                    "hasnt", "!=", "<>", ">=", "=>", "<=", "=<",
+                                                    "grandof", "!grandof"};
+const std::vector<std::string> string_operators = {"==", "=", "!contains", "contains", "<>", "!="};
+
+// Keywords that open or fill declarations: a body line that starts with one of them is
+// usually a declaration that a body with no "}" swallowed.
+const std::vector<std::string> declaration_words = {"object", "location", "variable", "constant",
+                                                    "synonym", "filter", "grammar", "has",
+                                                    "player", "short", "long", "static"};
+
+std::vector<std::string> command_names()
+{
+    std::vector<std::string> names;
+    for (const command_form& form : commands) names.emplace_back(form.name);
+    return names;
+}
+
+bool is_noun_cell(const std::string& word)
+{
+    return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
+}
+
+// The function being checked.
+struct body_context {
+    const function_span* span = nullptr;
+    std::string name;                         // the first name on its header, for messages
+    bool has_self = false;                    // some name on the header belongs to a record
+    long line = 0;
+    long proxy_line = 0;                      // the last "proxy" line so far
+    std::string action;                       // the action whose function this is, or empty
+};
+
+body_context body;
+
+void body_error(const std::string& text)
+{
+    error(body.line, text);
+}
+
+// What an object reference names without play: a record, a noun cell or the player, or
+// nothing. "self" in a function that belongs to no record is reported.
+enum class reference { none, known, self_in_global };
+
+reference object_reference(const std::string& word)
+{
+    if (is_noun_cell(word) || word == "player" || word == "here") return reference::known;
+    if (word == "self") return body.has_self ? reference::known : reference::self_in_global;
+    return label_number(word) != 0 ? reference::known : reference::none;
+}
+
+void report_self_in_global()
+{
+    body_error("\"self\" in the global function \"" + body.name + "\" names no object");
+}
+
+bool check_value(const std::string& word);
+
+// An element reference such as lamp(mass): true when `word` has that form (whatever its
+// parts name); its parts are checked and reported here.
+bool check_element_reference(const std::string& word)
+{
+    std::size_t open = word.find_first_of("()");
+    if (open == std::string::npos || word.find(' ') != std::string::npos) return false;
+    std::string part = word.substr(0, open);
+    std::size_t close = word.find_first_of("()", open + 1);
+    std::string index = word.substr(open + 1, close == std::string::npos ? std::string::npos
+                                                                         : close - open - 1);
+    reference object = object_reference(part);
+    if (object == reference::self_in_global) {
+        report_self_in_global();
+        return true;
+    }
+    if (object == reference::none && values::variable_resolve(part.c_str()) == nullptr) {
+        body_error("\"" + word + "\": \"" + part + "\" names no object or variable" +
+                   did_you_mean(part, label_names()));
+        return true;
+    }
+    if (!check_value(index)) return true;
+    int element = world::element_resolve(index.c_str());
+    world::constant_type* constant = values::constant_resolve(index.c_str());
+    if (element == -1 && constant == nullptr && values::validate(index.c_str())) {
+        std::int32_t number = values::read_integer(index.c_str());
+        if (number < 0 || number > 12)
+            body_error("element index " + index + " in \"" + word + "\" is out of range (0 to 12)");
+    } else if (constant && (constant->value < 0 || constant->value > 12)) {
+        body_error("element index \"" + index + "\" in \"" + word + "\" is out of range (" +
+                   std::to_string(constant->value) + ")");
+    }
+    return true;
+}
+
+// Check a value word as value resolution would take it; false (after a report) when it
+// names nothing.
+bool check_value(const std::string& word)
+{
+    const char* text = word.c_str();
+    if (is_one_of(fixed_value_words(), word)) return true;
+    if (values::constant_resolve(text) || values::variable_resolve(text)) return true;
+    if (word.find_first_of("()") != std::string::npos && check_element_reference(word)) return true;
+    if (world::attribute_resolve(text) != 0) return true;
+    reference object = object_reference(word);
+    if (object == reference::known) return true;
+    if (object == reference::self_in_global) {
+        report_self_in_global();
+        return false;
+    }
+    if (world::element_resolve(text) != -1 || world::direction_resolve(text) != -1) return true;
+    if (values::validate(text)) return true;
+    std::string cut = word.substr(0, world::name_capacity);
+    if (word.size() > cut.size() &&
+        (values::variable_resolve(cut.c_str()) || values::constant_resolve(cut.c_str()) || label_number(cut)))
+        body_error("\"" + word + "\" names nothing: the name was declared longer than 40 characters "
+                   "and kept as \"" + cut + "\"");
+    else
+        body_error("\"" + word + "\" names nothing: no variable, constant, object, attribute, "
+                   "element or direction" + did_you_mean(word, value_word_names()));
+    return false;
+}
+
+// A function name run by "execute" or "break": report one that no declaration provides,
+// and note it for the reachability check.
+void check_function_name(const std::string& name)
+{
+    std::string copy = name.substr(0, world::function_name_capacity);
+    std::size_t dot = copy.find('.');
+    if (dot != std::string::npos) {
+        std::string part = copy.substr(0, dot), function = copy.substr(dot + 1);
+        int number = 0;
+        if (part == "self") {
+            if (!body.has_self) {
+                report_self_in_global();
+                return;
+            }
+            number = body.span->self;
+        } else {
+            number = label_number(part);
+        }
+        if (number != 0) {
+            std::string full = function + "_" + world::object[number]->label;
+            called_names.insert(full);
+            if (!function_exists(full))
+                body_error("\"" + name + "\" runs \"" + full + "\", which is not declared" +
+                           did_you_mean(full, function_names()));
+            return;
+        }
+        if (is_noun_cell(part) || part == "here" || part == "player" ||
+            values::variable_resolve(part.c_str())) {
+            // Which object it is, only play decides: some object must have the function.
+            called_prefixes.insert(function + "_");
+            if (!function_with_prefix(function + "_"))
+                body_error("no object has a function \"" + function + "\", so \"" + name +
+                           "\" runs nothing");
+            return;
+        }
+        // A part that names nothing leaves the name to be searched as it stands.
+    }
+    called_names.insert(copy);
+    if (!function_exists(copy))
+        body_error("no function \"" + copy + "\" is declared" + did_you_mean(copy, function_names()));
+}
+
+void check_condition(const words_type& words, bool string_condition)
+{
+    std::size_t index = 1;
+    for (; index + 2 < words.size(); index += 3) {
+        const std::string& left = words[index];
+        const std::string& op = words[index + 1];
+        const std::string& right = words[index + 2];
+        const auto& operators = string_condition ? string_operators : numeric_operators;
+        if (!is_one_of(operators, op))
+            body_error("unknown condition operator \"" + op + "\"" + did_you_mean(op, operators));
+        if (string_condition) {
+            for (const std::string& operand : {left, right})
+                if (is_noun_cell(operand) || operand == "self" || operand == "here" || operand == "player")
+                    warning(body.line, "\"ifstring\" compares the word \"" + operand +
+                                           "\" itself, not what it names");
+            continue;
+        }
+        bool known = check_value(left);
+        known = check_value(right) && known;
+        if ((op == "is" || op == "isnt") && known && !is_one_of(scope_words(), right))
+            warning(body.line, "\"" + right + "\" is no scope word, so \"" + op +
+                                   "\" tests \"*present\"" + did_you_mean(right, scope_words()));
+        if ((op == "grandof" || op == "!grandof") &&
+            (left == "here" || (label_number(left) && world::has_attribute(label_number(left), world::LOCATION))))
+            warning(body.line, "\"" + left + " " + op + "\" tests a location, whose VISITED and "
+                               "OUTDOORS bits are CLOSED and CONCEALING: test \"X(parent) = " + left +
+                               "\" instead (guide section 14)");
+    }
+    std::size_t left_over = words.size() - index;
+    if (left_over > 0)
+        warning(body.line, left_over == 1 ? "the last word of the condition makes no triple and is ignored"
+                                          : "the last two words of the condition make no triple and are ignored");
+}
+
+void check_macro(const std::string& word)
+{
+    std::size_t brace = word.find_first_of("{}");
+    if (brace == std::string::npos || brace == 0) return;
+    std::string part = word.substr(0, brace);
+    std::size_t end = word.find_first_of("{}", brace + 1);
+    std::string macro = word.substr(brace + 1, end == std::string::npos ? std::string::npos : end - brace - 1);
+    reference object = object_reference(part);
+    if (object == reference::self_in_global) {
+        report_self_in_global();
+        return;
+    }
+    if (object == reference::none && values::variable_resolve(part.c_str()) == nullptr) {
+        body_error("text macro \"" + word + "\": \"" + part + "\" names no object, so the word "
+                   "is written as it stands" + did_you_mean(part, label_names()));
+        return;
+    }
+    if (!is_one_of(macro_names(), macro))
+        body_error("unknown text macro \"" + macro + "\" in \"" + word + "\", which is written as "
+                   "it stands" + did_you_mean(macro, macro_names()));
+}
+
+void check_set(const words_type& words)
+{
+    const std::string& container = words[1];
+    const char* text = container.c_str();
+    if (container == "player") sets_player = true;
+    bool assignable = values::variable_resolve(text) || is_noun_cell(container) ||
+                      container == "player" || container == "here";
+    if (!assignable && container.find_first_of("()") != std::string::npos)
+        assignable = check_element_reference(container);
+    if (!assignable) {
+        if (values::constant_resolve(text))
+            body_error("\"set\" of the constant \"" + container + "\": constants cannot be set");
+        else if (label_number(container))
+            body_error("\"set\" of the label \"" + container + "\": labels cannot be set");
+        else
+            body_error("\"set\" of \"" + container + "\", which is no variable, element or noun cell" +
+                       did_you_mean(container, variable_and_constant_names()));
+    }
+    const std::string& op = words[2];
+    if (std::strchr("+-*/=", op[0]) == nullptr || op.empty())
+        body_error("illegal operator \"" + op + "\" (the first character must be + - * / or =)");
+    check_value(words[3]);
+    if (op[0] == '/' && values::validate(words[3].c_str()) && values::read_integer(words[3].c_str()) == 0)
+        body_error("division by zero");
+}
+
+void check_ensure(const words_type& words)
+{
+    if (world::attribute_resolve(words[3].c_str()) == 0)
+        body_error("unknown attribute \"" + words[3] + "\"" + did_you_mean(words[3], attribute_names()));
+    reference object = object_reference(words[1]);
+    if (object == reference::self_in_global) report_self_in_global();
+    else if (object == reference::none && values::variable_resolve(words[1].c_str()) == nullptr)
+        body_error("\"ensure\" of \"" + words[1] + "\", which names no object" +
+                   did_you_mean(words[1], label_names()));
+    if (words[2] != "has" && words[2] != "hasnt")
+        body_error("\"ensure\" needs \"has\" or \"hasnt\", not \"" + words[2] + "\"; the line does nothing" +
+                   did_you_mean(words[2], {"has", "hasnt"}));
+}
+
+void check_move(const words_type& words)
+{
+    for (std::size_t index : {std::size_t{1}, std::size_t{3}}) {
+        const std::string& target = words[index];
+        if (!check_value(target)) continue;
+        bool zero = target == "nowhere" || target == "null" || target == "false" ||
+                    (values::validate(target.c_str()) && values::read_integer(target.c_str()) == 0);
+        if (zero) body_error("\"move\" with \"" + target + "\", which is 0: the move is refused");
+    }
+}
+
+// One performed-or-skipped line of a body: its command and its words.
+void check_command(const words_type& words)
+{
+    const std::string& command = words[0];
+    const command_form* form = nullptr;
+    for (const command_form& candidate : commands)
+        if (command == candidate.name) form = &candidate;
+    if (form == nullptr) {
+        if (command[0] == '}')
+            body_error("\"}\" after a blank does not end the body: it must be the first character of the line");
+        else
+            body_error("unknown command \"" + command + "\"" + did_you_mean(command, command_names()));
+        return;
+    }
+    if (words.size() < form->fewest) {
+        body_error("\"" + command + "\" needs at least " + std::to_string(form->fewest - 1) +
+                   (form->fewest == 2 ? " word" : " words") + " after it");
+        return;
+    }
+    if (command == "if" || command == "until") check_condition(words, false);
+    else if (command == "ifstring") check_condition(words, true);
+    else if (command == "set") check_set(words);
+    else if (command == "ensure") check_ensure(words);
+    else if (command == "move") check_move(words);
+    else if (command == "travel") {
+        if (world::direction_resolve(words[1].c_str()) == -1)
+            body_error("\"" + words[1] + "\" is no direction" + did_you_mean(words[1], direction_names()));
+    } else if (command == "execute" || (command == "break" && words.size() > 1 &&
+                                        words[1] != "true" && words[1] != "false")) {
+        check_function_name(words[1]);
+        if (words.size() > 2) check_value(words[2]);
+    } else if (command == "points") {
+        const std::string& number = words[1];
+        std::size_t digit = number[0] == '-' || number[0] == '+' ? 1 : 0;
+        if (digit >= number.size() || number[digit] < '0' || number[digit] > '9')
+            warning(body.line, "\"points " + number + "\": points takes a number written out, so "
+                               "the score grows by 0");
+    } else if (command == "write" || command == "print") {
+        for (std::size_t index = 1; index < words.size(); index++) check_macro(words[index]);
+    } else if (command == "proxy") {
+        body.proxy_line = body.line;
+        // The proxied command builds the function names again, the after function among
+        // them, so the after function that ends this action's command is the proxied one's.
+        if (!body.action.empty() && function_exists("+after_" + body.action))
+            warning(body.line, "\"proxy\" in a function of the action \"" + body.action +
+                                   "\": the command then ends with the after function of the "
+                                   "proxied command, not \"+after_" + body.action +
+                                   "\" (guide section 8, proxy)");
+    } else if (command == "override" && body.proxy_line != 0) {
+        warning(body.line, "\"override\" after the \"proxy\" on line " +
+                               std::to_string(physical_line(body.proxy_line)) +
+                               " runs the override or default function of the proxied command");
+    }
+}
+
+// How the block and loop words of one body pair up.
+struct pairing {
+    std::vector<long> open_ifs;               // lines of the "if"s not yet closed
+    long repeat_line = 0;                     // last "repeat" (0 for none)
+    bool repeat_closed = true;
+    long loop_line = 0;                       // the "loop" still open (0 for none)
+};
+
+void pair_block_word(pairing& blocks, const std::string& command)
+{
+    long line = body.line;
+    if (command == "if" || command == "ifstring") {
+        blocks.open_ifs.push_back(line);
+    } else if (command == "endif") {
+        if (blocks.open_ifs.empty()) warning(line, "\"endif\" without an open \"if\"");
+        else blocks.open_ifs.pop_back();
+    } else if (command == "else") {
+        if (blocks.open_ifs.empty())
+            error(line, "\"else\" without an open \"if\": the lines after it are skipped");
+    } else if (command == "endall") {
+        blocks.open_ifs.clear();
+    } else if (command == "repeat") {
+        blocks.repeat_line = line;
+        blocks.repeat_closed = false;
+    } else if (command == "until") {
+        if (blocks.repeat_line == 0) error(line, "\"until\" without a \"repeat\" before it");
+        blocks.repeat_closed = true;
+    } else if (command == "loop") {
+        if (blocks.loop_line != 0)
+            error(line, "\"loop\" inside the \"loop\" of line " +
+                            std::to_string(physical_line(blocks.loop_line)) +
+                            ": the outer \"endloop\" will find no loop");
+        blocks.loop_line = line;
+    } else if (command == "endloop") {
+        if (blocks.loop_line == 0) error(line, "\"endloop\" without a \"loop\" before it");
+        blocks.loop_line = 0;
+    }
+}
+
+void finish_pairing(const pairing& blocks)
+{
+    for (long line : blocks.open_ifs) warning(line, "\"" + words_of(line)[0] + "\" without \"endif\"");
+    if (!blocks.repeat_closed) warning(blocks.repeat_line, "\"repeat\" without \"until\"");
+    if (blocks.loop_line != 0) warning(blocks.loop_line, "\"loop\" without \"endloop\"");
+}
+
+// The action that function `name` belongs to: A for "+before_A", "+A" and a specific
+// function "A_..." of an action A of the grammar; empty for any other function.
+std::string action_of(const std::string& name)
+{
+    if (name.rfind("+before_", 0) == 0 && actions.count(name.substr(8))) return name.substr(8);
+    if (name[0] == '+') return actions.count(name.substr(1)) ? name.substr(1) : "";
+    for (std::size_t position = name.find('_'); position != std::string::npos;
+         position = name.find('_', position + 1))
+        if (actions.count(name.substr(0, position))) return name.substr(0, position);
+    return "";
+}
+
+std::string header_name(const function_span& span)
+{
+    auto found = functions_at.find(lines[span.header].end_offset);
+    if (found != functions_at.end() && !found->second.empty()) return found->second.front()->name;
+    return words_of(span.header)[0];
+}
+
+void check_span(const function_span& span)
+{
+    body = body_context{};
+    body.span = &span;
+    body.name = header_name(span);
+    auto found = functions_at.find(lines[span.header].end_offset);
+    if (found != functions_at.end())
+        for (const world::function_type* function : found->second) {
+            if (function->self != 0) body.has_self = true;
+            if (body.action.empty()) body.action = action_of(function->name);
+        }
+
+    const auto& header = words_of(span.header);
+    for (std::size_t index = 0; index < header.size(); index++) {
+        std::string name = index == 0 ? header[0].substr(1) : header[index];
+        std::size_t room = name[0] == '+' ? world::function_name_capacity : 59;
+        if (name.size() > room)
+            warning(span.header, "the function name \"" + name + "\" is longer than " + std::to_string(room) +
+                                     " characters and is cut");
+    }
+    if (header[0] == "{")
+        warning(span.header, "blank after \"{\": the header also names the function \"_" +
+                                 std::string(span.self ? world::object[span.self]->label : "") +
+                                 "\" of an empty name");
+
+    pairing blocks;
+    bool swallow_reported = false;
+    long end = span.closed ? span.last - 1 : span.last;
+    for (long line = span.header + 1; line <= end; line++) {
+        const source_line& source = lines[line];
+        if (source.words.empty()) continue;
+        body.line = line;
+        const std::string& command = source.words[0];
+        bool header_inside = source.text[0] == '{';
+        bool declaration = is_one_of(declaration_words, command) && source.text[0] == command[0];
+        if (header_inside || declaration) {
+            if (!swallow_reported)
+                error(span.header, "the body of \"" + body.name + "\" has no \"}\" before line " +
+                                       std::to_string(source.physical) + " (\"" + command +
+                                       "\"), which it swallows with what follows up to line " +
+                                       std::to_string(physical_line(span.last)));
+            swallow_reported = true;
+            continue;
+        }
+        pair_block_word(blocks, command);
+        check_command(source.words);
+    }
+    finish_pairing(blocks);
+    if (!span.closed && !swallow_reported && unread_last_line.empty())
+        warning(span.header, "the body of \"" + body.name + "\" is never closed; it ends at the end of the file");
+}
+
+}  // namespace
+
+void check_bodies()
+{
+    called_names.clear();
+    called_prefixes.clear();
+    sets_player = false;
+    for (const function_span& span : spans) check_span(span);
+}
+
+}  // namespace check

@@ -1,0 +1,322 @@
+// game.cpp: checks over the whole game: lines, declarations, grammar, and functions that
+// nothing runs.
+#include "check/game.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "check/bodies.h"
+#include "check/diagnostics.h"
+#include "check/names.h"
+#include "check/source.h"
+#include "check/suggest.h"
+#include "parser/tokenizer.h"
+#include "world/lookup.h"
+#include "world/vocabulary.h"
+#include "world/world.h"
+
+namespace check {
+
+namespace {
+
+// The functions the interpreter itself runs by a fixed name.
+const std::vector<std::string> hooks = {"+before", "+intro", "+eachturn", "+after", "+score",
+                                        "+dark_description", "+title", "+movement",
+                                        "before_look", "after_look"};
+
+// The names the interpreter forms for a record: its look, movement and per-turn functions.
+const std::vector<std::string> record_functions = {"look", "movement", "eachturn"};
+
+bool is_record_keyword(const std::string& keyword)
+{
+    return keyword == "object" || keyword == "location";
+}
+
+// Reader line of each record's declaration, by record number.
+std::vector<long> record_lines()
+{
+    std::vector<long> found(1, 0);
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        const auto& words = lines[line].words;
+        if (!lines[line].in_body && !words.empty() && is_record_keyword(words[0])) found.push_back(line);
+    }
+    return found;
+}
+
+bool has_capital(const std::string& word)
+{
+    for (char c : word)
+        if (c >= 'A' && c <= 'Z') return true;
+    return false;
+}
+
+// A statement whose first word one of the interpreter's own commands takes first: those
+// are tested before the grammar, on the first eight letters like every player word.
+void check_meta_word(long line, const std::string& first)
+{
+    static const std::vector<std::string> meta = {"quit", "q", "restart", "undo", "again", "g",
+                                                  "save", "restore", "info"};
+    for (const std::string& command : meta) {
+        if (!parser::words_match(first.c_str(), command.c_str())) continue;
+        warning(line, "the interpreter's own command \"" + command + "\" takes the word \"" + first +
+                          "\" before the grammar, so this statement never matches");
+        return;
+    }
+    if (first.compare(0, 3, "ver") == 0)
+        warning(line, "the interpreter shows its version for every word that begins with \"ver\", "
+                      "so this statement never matches");
+}
+
+void check_statement_words(long line, const std::vector<std::string>& words)
+{
+    check_meta_word(line, words[1]);
+    int objects_positions = 0;
+    for (std::size_t index = 1; index < words.size(); index++) {
+        const std::string& word = words[index];
+        bool last = index + 1 == words.size();
+        if (word[0] == '>') {
+            if (!last)
+                error(line, "words after the action \"" + word + "\" can never be matched");
+            continue;
+        }
+        if (static_cast<int>(word.size()) > world::name_capacity)
+            warning(line, "grammar word \"" + word + "\" is longer than 40 characters and is cut");
+        if (word[0] == '*') {
+            objects_positions++;
+            if (!is_one_of(scope_words(), word))
+                warning(line, "\"" + word + "\" is no scope word; it is taken as \"*present\"" +
+                                  did_you_mean(word, scope_words()));
+        } else if (word[0] == '$') {
+            if (word != "$text" && word != "$integer")
+                warning(line, "\"" + word + "\" is neither \"$text\" nor \"$integer\", so the player "
+                              "must type it as it stands" + did_you_mean(word, {"$text", "$integer"}));
+        } else if (has_capital(word)) {
+            error(line, "grammar word \"" + word + "\" has capital letters and can never match: "
+                        "the player's commands are lower-cased");
+        }
+    }
+    if (objects_positions > 4)
+        warning(line, "more than four object positions: the fifth object is looked for but not kept");
+    bool has_action = false;
+    for (std::size_t index = 1; index < words.size(); index++) has_action = has_action || words[index][0] == '>';
+    if (!has_action)
+        error(line, "grammar statement without an action (a last word beginning with \">\")");
+}
+
+// A statement that an earlier "$text" at one of its places hides: the matcher takes the
+// first alternative that accepts a word, and "$text" accepts every word.
+void check_shadowing(long line, const std::vector<std::string>& words)
+{
+    world::grammar_type* node = world::grammar_table;
+    for (std::size_t index = 1; index < words.size() && node; index++) {
+        const std::string& word = words[index];
+        if (word[0] == '>') return;
+        for (; node; node = node->next_sibling) {
+            if (word.compare(0, world::name_capacity, node->text) == 0) break;
+            if (std::string(node->text) == "$text") {
+                warning(line, "this statement never matches: an earlier \"$text\" at its place takes "
+                              "every word (guide section 7, Matching)");
+                return;
+            }
+        }
+        if (node) node = node->first_child;
+    }
+}
+
+void check_action(long line, const std::string& action)
+{
+    for (const std::string& name : record_functions)
+        if (action == name && function_with_prefix(action + "_"))
+            warning(line, "an action named \"" + action + "\" runs the \"" + action + "\" function of "
+                              "the player's location directly, instead of \"+" + action + "\" "
+                              "(guide section 7, The functions of an action)");
+    if (function_exists("+" + action) || function_exists("+before_" + action) ||
+        function_exists("+default_" + action) || function_with_prefix(action + "_"))
+        return;
+    error(line, "no function handles the action \"" + action + "\": declare \"+" + action + "\"");
+}
+
+}  // namespace
+
+void check_lines()
+{
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        const source_line& source = lines[line];
+        bool cut = source.text.back() != '\n';
+        if (cut && (line == 1 || lines[line - 1].text.back() == '\n'))
+            warning(line, "line longer than " + std::to_string(world::line_capacity - 1) +
+                              " characters: the interpreter reads it in pieces, as several lines");
+        if (!source.dropped.empty())
+            warning(line, "more than 19 words: the words from \"" + source.dropped + "\" on are dropped");
+    }
+    if (!unread_last_line.empty())
+        warning(static_cast<long>(lines.size()), "the last line has no line feed, so the interpreter never reads it");
+}
+
+void check_declarations()
+{
+    std::vector<long> declared = record_lines();
+    if (world::objects < 2)
+        error(1, "a game needs at least one object for the player and one location; the "
+                 "interpreter stops at start-up (status 43)");
+
+    std::unordered_map<std::string, int> first_of_label;
+    for (int number = 1; number <= world::objects && number < static_cast<int>(declared.size()); number++) {
+        std::string label = world::object[number]->label;
+        auto [found, fresh] = first_of_label.emplace(label, number);
+        if (!fresh)
+            warning(declared[number], "label \"" + label + "\" is already used on line " +
+                                          std::to_string(physical_line(declared[found->second])) +
+                                          "; references by label reach that record");
+    }
+
+    std::unordered_map<std::string, const world::function_type*> first_of_name;
+    for (const world::function_type* function = world::function_table; function; function = function->next) {
+        auto [found, fresh] = first_of_name.emplace(function->name, function);
+        if (!fresh && found->second->offset != function->offset)
+            warning(header_line_of(function),
+                    "function \"" + std::string(function->name) + "\" is declared again; the one on line " +
+                        std::to_string(physical_line(header_line_of(found->second))) + " runs, this one never");
+    }
+
+    bool player_line = false;
+    int record = 0;
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        const auto& words = lines[line].words;
+        if (lines[line].in_body || words.empty()) continue;
+        if (is_record_keyword(words[0])) record++;
+        if (words[0] == "player") player_line = true;
+        static const std::vector<std::string> named = {"object", "location", "variable", "constant",
+                                                       "synonym", "filter"};
+        if (words.size() >= 2 && is_one_of(named, words[0]) &&
+            static_cast<int>(words[1].size()) > world::name_capacity)
+            warning(line, "the name \"" + words[1] + "\" is longer than 40 characters; only its first 40 "
+                          "are kept, so a reference that spells it out names nothing");
+        if (words[0] == "long" && words.size() >= 2 && world::object_at(record)) {
+            std::string label = world::object[record]->label;
+            std::string text = words[1].substr(0, world::described_capacity);
+            if (!function_exists(text) && function_exists(text + "_" + label))
+                warning(line, "\"long " + text + "\" names no function: the function \"" + text +
+                                  "\" declared after this record is \"" + text + "_" + label + "\"");
+        }
+        if (world::direction_resolve(words[0].c_str()) == -1 || words.size() < 2) continue;
+        if (!world::has_attribute(record, world::LOCATION)) continue;
+        int target = label_number(words[1]);
+        if (target != 0 && !world::has_attribute(target, world::LOCATION))
+            warning(line, "exit \"" + words[0] + "\" leads into \"" + words[1] +
+                              "\", which is an object, not a location");
+    }
+    if (!player_line && !sets_player)
+        error(1, "no \"player\" line and no \"set player\": the interpreter stops at start-up (status 44)");
+}
+
+void check_grammar()
+{
+    std::unordered_set<std::string> checked_actions;
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        const auto& words = lines[line].words;
+        if (lines[line].in_body || words.size() < 2 || words[0] != "grammar") continue;
+        check_statement_words(line, words);
+        check_shadowing(line, words);
+        const std::string& last = words.back();
+        if (last[0] == '>' && checked_actions.insert(last.substr(1)).second)
+            check_action(line, last.substr(1));
+    }
+}
+
+namespace {
+
+// The numbers of object positions in the statements of each action.
+std::unordered_map<std::string, std::unordered_set<int>> positions_of_actions()
+{
+    std::unordered_map<std::string, std::unordered_set<int>> found;
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        const auto& words = lines[line].words;
+        if (lines[line].in_body || words.size() < 2 || words[0] != "grammar" || words.back()[0] != '>') continue;
+        int count = 0;
+        for (const std::string& word : words) count += word[0] == '*';
+        found[words.back().substr(1)].insert(count > 2 ? 2 : count);
+    }
+    return found;
+}
+
+bool is_label(const std::string& text)
+{
+    return label_number(text) != 0;
+}
+
+// True when `rest`, the part of a function name after "A_", is a name that the matcher
+// builds for the action A with `count` objects: a label or "override_" and a label for no
+// object or one; two labels joined by "_" or by "_override_" for two.
+bool action_form(const std::string& rest, int count)
+{
+    if (count < 2) return is_label(rest) || (rest.rfind("override_", 0) == 0 && is_label(rest.substr(9)));
+    for (std::size_t position = rest.find('_'); position != std::string::npos; position = rest.find('_', position + 1)) {
+        std::string first = rest.substr(0, position), second = rest.substr(position + 1);
+        if (!is_label(first)) continue;
+        if (is_label(second)) return true;
+        if (second.rfind("override_", 0) == 0 && is_label(second.substr(9))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void check_reachability()
+{
+    const auto positions = positions_of_actions();
+    std::unordered_set<std::string> reached(hooks.begin(), hooks.end());
+    for (int number = 1; number <= world::objects; number++) {
+        std::string label = world::object[number]->label;
+        for (const std::string& name : record_functions) reached.insert(name + "_" + label);
+        reached.insert(world::object[number]->described);
+    }
+    for (const std::string& action : actions)
+        for (const char* prefix : {"+before_", "+", "+after_", "+default_"}) reached.insert(prefix + action);
+    reached.insert(called_names.begin(), called_names.end());
+
+    // Suggestions: names something runs that no function has.
+    std::vector<std::string> runnable;
+    for (const std::string& name : reached)
+        if (!function_exists(name)) runnable.push_back(name);
+    for (const std::string& action : actions) runnable.push_back(action);
+    for (const world::function_type* function = world::function_table; function; function = function->next) {
+        std::string name = function->name;
+        if (reached.count(name)) continue;
+        if (name[0] == '_') continue;  // an empty name after "{ ": reported with its header
+        bool by_prefix = false;
+        std::string form_hint;
+        for (std::size_t position = name.find('_'); position != std::string::npos && !by_prefix;
+             position = name.find('_', position + 1)) {
+            std::string prefix = name.substr(0, position + 1);
+            if (called_prefixes.count(prefix)) by_prefix = true;
+            auto action = positions.find(prefix.substr(0, position));
+            if (action == positions.end()) continue;
+            for (int count : action->second)
+                if (action_form(name.substr(position + 1), count)) by_prefix = true;
+            if (!by_prefix && action->second.size() == 1 && action->second.count(2))
+                form_hint = "; the action \"" + prefix.substr(0, position) + "\" takes two objects, so its "
+                            "functions are named after both labels, the second object's first (guide section 7)";
+        }
+        if (by_prefix) continue;
+        // The name as the header wrote it: an object's function without its "_label".
+        std::string written = name;
+        if (function->self != 0) {
+            std::string ending = std::string("_") + world::object[function->self]->label;
+            if (written.size() > ending.size() && written.compare(written.size() - ending.size(), ending.size(), ending) == 0)
+                written.erase(written.size() - ending.size());
+        }
+        std::vector<std::string> candidates = runnable;
+        if (function->self != 0) {
+            candidates.assign(actions.begin(), actions.end());
+            candidates.insert(candidates.end(), record_functions.begin(), record_functions.end());
+        }
+        warning(header_line_of(function), "function \"" + name + "\" is never run: no action, call or "
+                                          "interpreter hook reaches it" +
+                                              (form_hint.empty() ? did_you_mean(written, candidates) : form_hint));
+    }
+}
+
+}  // namespace check

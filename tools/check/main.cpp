@@ -1,0 +1,123 @@
+// main.cpp: narv-check, which finds the mistakes of game files before anyone plays them.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "check/bodies.h"
+#include "check/diagnostics.h"
+#include "check/game.h"
+#include "check/load.h"
+#include "check/names.h"
+#include "check/source.h"
+#include "loader/game_file.h"
+
+namespace {
+
+constexpr int status_clean = 0;
+constexpr int status_errors = 1;
+constexpr int status_trouble = 2;             // a file that cannot be read, or bad usage
+
+void usage()
+{
+    std::fputs("usage: narv-check [--strict] GAMEFILE...\n", stderr);
+}
+
+// Check one game file and write its findings; returns the counts. The interpreter's world
+// holds one game, so each file is checked in a process of its own (see check_file).
+check::totals check_open_file(const char* name)
+{
+    check::load_game();
+    check::read_source();
+    check::index_names();
+    check::report_load_messages();
+    check::check_lines();
+    check::check_bodies();
+    check::check_declarations();
+    check::check_grammar();
+    check::check_reachability();
+    return check::write_findings(name);
+}
+
+// Check `name` in a child process, which hands its counts back through a pipe. Returns
+// false when the file cannot be read or the check did not finish.
+bool check_file(const char* name, check::totals& sum)
+{
+    int channel[2];
+    if (pipe(channel) != 0) return false;
+    std::fflush(stdout);
+    pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        close(channel[0]);
+        check::totals counted;
+        bool readable = loader::open_game_file(name);
+        if (readable) counted = check_open_file(name);
+        std::fflush(stdout);
+        int sent[3] = {readable ? 1 : 0, counted.errors, counted.warnings};
+        ssize_t written = write(channel[1], sent, sizeof sent);
+        _exit(written == static_cast<ssize_t>(sizeof sent) ? 0 : 1);
+    }
+    close(channel[1]);
+    int received[3] = {0, 0, 0};
+    ssize_t got = read(channel[0], received, sizeof received);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got != static_cast<ssize_t>(sizeof received) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "narv-check: %s: the check did not finish\n", name);
+        return false;
+    }
+    if (received[0] == 0) {
+        std::fprintf(stderr, "narv-check: %s: cannot read the file (not a readable regular file)\n", name);
+        return false;
+    }
+    sum.errors += received[1];
+    sum.warnings += received[2];
+    return true;
+}
+
+std::string plural(int count, const char* word)
+{
+    return std::to_string(count) + " " + word + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool strict = false;
+    std::vector<const char*> files;
+    for (int index = 1; index < argc; index++) {
+        if (std::strcmp(argv[index], "--strict") == 0) {
+            strict = true;
+        } else if (std::strcmp(argv[index], "--help") == 0) {
+            usage();
+            return status_clean;
+        } else if (argv[index][0] == '-' && argv[index][1] != '\0') {
+            std::fprintf(stderr, "narv-check: unknown option %s\n", argv[index]);
+            usage();
+            return status_trouble;
+        } else {
+            files.push_back(argv[index]);
+        }
+    }
+    if (files.empty()) {
+        usage();
+        return status_trouble;
+    }
+
+    check::totals sum;
+    bool trouble = false;
+    for (const char* file : files)
+        if (!check_file(file, sum)) trouble = true;
+    std::fprintf(stderr, "narv-check: %s, %s in %s%s\n", plural(sum.errors, "error").c_str(),
+                 plural(sum.warnings, "warning").c_str(), plural(static_cast<int>(files.size()), "file").c_str(),
+                 strict && sum.warnings > 0 ? " (--strict: warnings count as errors)" : "");
+    if (trouble) return status_trouble;
+    if (sum.errors > 0 || (strict && sum.warnings > 0)) return status_errors;
+    return status_clean;
+}
