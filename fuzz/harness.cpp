@@ -1,26 +1,27 @@
 // harness.cpp: runs the unchanged narv once per fuzz input in a forked child and judges it.
 //
 // The program ends only through `control::terminate`, which calls exit, and keeps all its
-// state in globals that nothing resets: so every input runs in a child forked from a parent
+// state in globals that nothing resets: so every input runs in a child forked from a process
 // that has never run the program, and the child calls the program's own main (compiled as
 // narv_main) with the game file name as its argument, in a fresh temporary directory that
-// holds the input's pieces as files.
+// holds the input's pieces as files. The children are forked by a small fork server, itself
+// forked from the fuzzer before the corpus is read (see start_server).
 //
 // Coverage. libFuzzer learns from the 8-bit edge counters of the instrumented code, which
-// live in this process's memory; the child's copy of them is lost when it exits. So the
-// parent maps one page range shared before it forks, the child copies its counters there
-// when it exits (an atexit handler, run by the program's own exit), and the parent copies
-// them back over its own before it returns to libFuzzer. The child starts from the parent's
-// counters, which libFuzzer cleared before the input, so the copy holds exactly the edges of
-// this run. A child that dies by a signal hands back nothing: a crash needs no coverage, and
-// a game that loops forever must not look like new ground, or libFuzzer would keep it in the
-// corpus and spend its time on it. The harness itself is not instrumented, so that only the
-// program's code counts. What does not cross the fork is libFuzzer's table of recent
-// comparisons (the operands it splices into mutations); the dictionary fuzz/narv.dict makes
-// up for most of it.
+// live in the fuzzer's memory; a child's copy of them is lost when it exits. So the fuzzer
+// maps one page range shared before it forks the server, the child copies its counters there
+// when it exits (an atexit handler, run by the program's own exit), and the fuzzer copies
+// them over its own before it returns to libFuzzer. The child starts from the server's
+// counters, which hold nothing but the program's static initialisation (the server never
+// runs the program), so the copy holds the edges of this run. A child that dies by a signal
+// hands back nothing: a crash needs no coverage, and a game that loops forever must not look
+// like new ground, or libFuzzer would keep it in the corpus and spend its time on it. The
+// harness itself is not instrumented, so that only the program's code counts. What does not
+// cross the fork is libFuzzer's table of recent comparisons (the operands it splices into
+// mutations); the dictionary fuzz/narv.dict makes up for most of it.
 //
 // Judging. The child resets the signals libFuzzer handles to their defaults and makes the
-// sanitizers abort after their report, so a fault ends the child by a signal. The parent
+// sanitizers abort after their report, so a fault ends the child by a signal. The fuzzer
 // calls a run that exits with one of the program's exit statuses ended; one stopped by its
 // CPU allowance (SIGPROF from an interval timer in the child) a game that loops, which is
 // the author's business; one killed by SIGINT, SIGTERM or SIGHUP interrupted; and every other
@@ -32,6 +33,7 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +54,6 @@
 extern "C" {
 __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)(void));
 __attribute__((weak)) int __sanitizer_acquire_crash_state();
-__attribute__((weak)) void __lsan_do_leak_check();
 }
 
 // A report of undefined behaviour aborts. With g++ the undefined-behaviour runtime is a
@@ -63,15 +64,6 @@ extern "C" const char* __ubsan_default_options()
     return "abort_on_error=1:print_stacktrace=1";
 }
 
-#ifdef NARV_FUZZ_ENGINE
-// The child checks for leaks itself (see hand_back), so the check at exit is off; libFuzzer's
-// own leak detection in the parent does not depend on it.
-extern "C" const char* __asan_default_options()
-{
-    return "leak_check_at_exit=0";
-}
-#endif
-
 namespace fuzz {
 
 namespace {
@@ -80,21 +72,15 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view input_marker = "=== input\n";
 
-// A run may use this much CPU time before it counts as a game that loops. The bundled games
-// run their longest transcripts in well under a tenth of it under the sanitizers.
-constexpr int cpu_allowance_seconds = 1;
+// A run may use this much CPU time before it counts as a game that loops. The longest seed
+// takes about 30 ms under the sanitizers; a loop costs the whole allowance each time.
+constexpr int cpu_allowance_ms = 250;
 
 // A run that has not ended after this much wall-clock time blocked somewhere.
 constexpr unsigned wall_allowance_seconds = 30;
 
 // No file the program writes comes near this; a larger one is a runaway save.
 constexpr rlim_t file_size_limit_bytes = 1 << 20;
-
-// Under libFuzzer one child in this many checks for leaks before it exits: a leak check
-// costs four times a run, and a leaking path is met again and again while fuzzing. Which
-// runs check follows from the input's bytes, so a saved input repeats its check. The replay
-// driver checks every run.
-constexpr std::uint32_t leak_check_share = 8;
 
 // The child ends with this status when it cannot set itself up; the program never uses it.
 constexpr int child_setup_failed = 125;
@@ -186,20 +172,16 @@ std::span<std::uint8_t> shared_counters()
     return shared;
 }
 
-// Whether this run's child checks for leaks; set in the parent before the fork.
-bool check_leaks_in_child = true;
-
-// In the child, at the program's exit: hand the counters back and check for leaks.
+// In the child, at the program's exit: hand the counters back. The leak check of the
+// sanitizer comes later in the same exit; its report, like any other, ends in the death
+// callback.
 void hand_back()
 {
     std::span<std::uint8_t> shared = shared_counters();
-    if (!shared.empty()) {
-        std::span<std::uint8_t> counters = coverage_counters();
-        std::memcpy(shared.data() + 1, counters.data(), counters.size());
-        shared[0] = 1;
-    }
-    // A leak report ends in the death callback, so it aborts the child like any other.
-    if (check_leaks_in_child && __lsan_do_leak_check) __lsan_do_leak_check();
+    if (shared.empty()) return;
+    std::span<std::uint8_t> counters = coverage_counters();
+    std::memcpy(shared.data() + 1, counters.data(), counters.size());
+    shared[0] = 1;
 }
 
 // In the child, after a sanitizer has written its report: end by SIGABRT, so the parent
@@ -217,9 +199,9 @@ void redirect(const char* path, int flags, int descriptor)
     if (opened != descriptor) close(opened);
 }
 
-[[noreturn]] void run_child(const fs::path& directory, bool typed)
+[[noreturn]] void run_child(const char* directory, bool typed)
 {
-    if (chdir(directory.c_str()) != 0) _exit(child_setup_failed);
+    if (chdir(directory) != 0) _exit(child_setup_failed);
     redirect(typed ? "input" : "/dev/null", O_RDONLY, 0);
     redirect("/dev/null", O_WRONLY, 1);
 
@@ -240,12 +222,13 @@ void redirect(const char* path, int flags, int descriptor)
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(abort_after_report);
 #ifdef NARV_FUZZ_ENGINE
     // libFuzzer's exit handler takes an exit during an input for a crash, unless the crash
-    // state is taken already; the child's exit is the program's normal end.
+    // state is taken already; the child's exit is the program's normal end. (A server forked
+    // from LLVMFuzzerInitialize predates the handler, but one forked later would carry it.)
     if (__sanitizer_acquire_crash_state) __sanitizer_acquire_crash_state();
 #endif
     std::atexit(hand_back);
 
-    const itimerval cpu = {{0, 0}, {cpu_allowance_seconds, 0}};
+    const itimerval cpu = {{0, 0}, {cpu_allowance_ms / 1000, cpu_allowance_ms % 1000 * 1000}};
     setitimer(ITIMER_PROF, &cpu, nullptr);
     alarm(wall_allowance_seconds);
 
@@ -253,6 +236,109 @@ void redirect(const char* path, int flags, int descriptor)
     char game[] = "game.narv";
     char* argv[] = {program, game, nullptr};
     std::exit(narv_main(2, argv));
+}
+
+// A request to the fork server: run the program once in `directory`.
+struct run_request {
+    bool typed;  // standard input is the file "input" there, else the null device
+    char directory[4096];
+};
+
+// The fuzzer's end of its socket to the fork server; -1 until the server runs.
+int server_socket = -1;
+
+bool send_all(int socket, const void* data, std::size_t size)
+{
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t sent = send(socket, at, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        at += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+bool receive_all(int socket, void* data, std::size_t size)
+{
+    char* at = static_cast<char*>(data);
+    while (size > 0) {
+        ssize_t received = recv(socket, at, size, 0);
+        if (received < 0 && errno == EINTR) continue;
+        if (received <= 0) return false;
+        at += received;
+        size -= static_cast<std::size_t>(received);
+    }
+    return true;
+}
+
+// The fork server: for each request, forks a child that runs the program, waits for it and
+// answers with its wait status. Ends when the fuzzer closes its end.
+[[noreturn]] void serve(int socket)
+{
+    for (int number : {SIGINT, SIGTERM, SIGHUP, SIGALRM, SIGUSR1, SIGUSR2}) signal(number, SIG_DFL);
+    run_request request;
+    while (receive_all(socket, &request, sizeof request)) {
+        int status = W_EXITCODE(child_setup_failed, 0);
+        std::fflush(nullptr);
+        pid_t child = fork();
+        if (child == 0) {
+            close(socket);
+            run_child(request.directory, request.typed);
+        }
+        if (child > 0)
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+        if (!send_all(socket, &status, sizeof status)) break;
+    }
+    _exit(0);
+}
+
+// Forks the fork server, once. Forking costs in proportion to the memory of the process
+// forked, and the fuzzer's grows with its corpus: so the runs are forked from a server that
+// was itself forked from the fuzzer early, before the corpus was read, and stays that small.
+// The counters' page range is mapped first, so the server's children share it as well.
+void start_server()
+{
+    if (server_socket >= 0) return;
+    shared_counters();
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) {
+        std::perror("narv-fuzz: socketpair");
+        std::exit(2);
+    }
+    std::fflush(nullptr);
+    pid_t server = fork();
+    if (server < 0) {
+        std::perror("narv-fuzz: fork");
+        std::exit(2);
+    }
+    if (server == 0) {
+        close(ends[0]);
+        serve(ends[1]);
+    }
+    close(ends[1]);
+    server_socket = ends[0];
+}
+
+// Has the server run the program once in `directory`; returns the child's wait status.
+int run_in_server(const fs::path& directory, bool typed)
+{
+    start_server();
+    run_request request = {typed, {}};
+    if (directory.native().size() >= sizeof request.directory) {
+        std::fprintf(stderr, "narv-fuzz: the temporary directory's name is too long\n");
+        std::exit(2);
+    }
+    std::memcpy(request.directory, directory.c_str(), directory.native().size() + 1);
+    int status = 0;
+    if (!send_all(server_socket, &request, sizeof request) ||
+        !receive_all(server_socket, &status, sizeof status)) {
+        std::fprintf(stderr, "narv-fuzz: the fork server has gone\n");
+        std::exit(2);
+    }
+    return status;
 }
 
 bool is_program_status(int status)
@@ -282,7 +368,7 @@ outcome judge(int status)
     switch (number) {
     case SIGPROF:
         words.str("");
-        words << "the game loops: stopped after " << cpu_allowance_seconds << " s of CPU time";
+        words << "the game loops: stopped after " << cpu_allowance_ms << " ms of CPU time";
         return {verdict::game_loops, words.str()};
     case SIGINT: case SIGTERM: case SIGHUP:
         return {verdict::interrupted, words.str()};
@@ -296,14 +382,6 @@ outcome judge(int status)
         break;
     }
     return {verdict::finding, words.str()};
-}
-
-// FNV-1a of the input, to pick the runs that check for leaks.
-std::uint32_t input_hash(const std::uint8_t* data, std::size_t size)
-{
-    std::uint32_t hash = 2166136261u;
-    for (std::size_t at = 0; at < size; at++) hash = (hash ^ data[at]) * 16777619u;
-    return hash;
 }
 
 }  // namespace
@@ -322,8 +400,9 @@ outcome run_input(target kind, const std::uint8_t* data, std::size_t size)
     std::string_view input(reinterpret_cast<const char*>(data), size);
     run_files files = split_input(kind, input);
 
-    std::string pattern = (fs::temp_directory_path() / "narv-fuzz.XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    std::error_code error;
+    std::string pattern = (fs::temp_directory_path(error) / "narv-fuzz.XXXXXX").string();
+    if (error || mkdtemp(pattern.data()) == nullptr) {
         std::perror("narv-fuzz: mkdtemp");
         std::exit(2);
     }
@@ -340,19 +419,7 @@ outcome run_input(target kind, const std::uint8_t* data, std::size_t size)
 
     std::span<std::uint8_t> shared = shared_counters();
     if (!shared.empty()) shared[0] = 0;
-    check_leaks_in_child = shared.empty() || input_hash(data, size) % leak_check_share == 0;
-
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child < 0) {
-        std::perror("narv-fuzz: fork");
-        std::exit(2);
-    }
-    if (child == 0) run_child(directory, kind != target::game);
-
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    int status = run_in_server(directory, kind != target::game);
     std::error_code ignored;
     fs::remove_all(directory, ignored);
 
@@ -407,3 +474,12 @@ int test_one_input(target kind, const std::uint8_t* data, std::size_t size)
 }
 
 }  // namespace fuzz
+
+#ifdef NARV_FUZZ_ENGINE
+// libFuzzer calls this before it reads the corpus: the time to fork the server.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::start_server();
+    return 0;
+}
+#endif
