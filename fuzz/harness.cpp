@@ -184,7 +184,7 @@ void hand_back()
     shared[0] = 1;
 }
 
-// In the child, after a sanitizer has written its report: end by SIGABRT, so the parent
+// In the child, after a sanitizer has written its report: end by SIGABRT, so the fuzzer
 // sees a fault whatever exit status the sanitizer would have chosen.
 void abort_after_report()
 {

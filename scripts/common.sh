@@ -38,7 +38,7 @@ narv_build() {
 # apt-get). Used by scripts/fuzz only; the tests need none of it.
 narv_ensure_fuzz_toolchain() {
   if command -v clang++ >/dev/null 2>&1 &&
-     compgen -G "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; then
+     compgen -G "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a" >/dev/null; then
     return 0
   fi
   if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
