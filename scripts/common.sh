@@ -39,3 +39,20 @@ narv_build() {
   cmake -S "$NARV_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNARV_WERROR=ON "$@" &&
     cmake --build "$dir" -j"$(nproc)"
 }
+
+# Installs clang and its sanitizer and libFuzzer runtimes when missing and we may (root with
+# apt-get). Used by scripts/fuzz only; the tests need none of it.
+narv_ensure_fuzz_toolchain() {
+  if command -v clang++ >/dev/null 2>&1 &&
+     compgen -G "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a" >/dev/null; then
+    return 0
+  fi
+  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing clang and libFuzzer (clang libclang-rt-dev)" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update && apt-get install -y clang libclang-rt-dev </dev/null
+  else
+    echo "Missing clang++ or its libFuzzer runtime: install clang and libclang-rt-dev." >&2
+    return 1
+  fi
+}
