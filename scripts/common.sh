@@ -1,7 +1,22 @@
-# Shared by scripts/test and scripts/play; sourced, not run.
+# Shared by the scripts of scripts/ and tests/web/run; sourced, not run.
 # shellcheck shell=bash
 
 NARV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# narv_install WHAT PACKAGE...: installs the Debian packages with apt-get when we may (root
+# with apt-get); otherwise says that WHAT is missing, names the packages and fails.
+narv_install() {
+  local what=$1
+  shift
+  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing $* (missing: $what)" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update && apt-get install -y "$@" </dev/null
+  else
+    echo "Missing $what: install $*." >&2
+    return 1
+  fi
+}
 
 # narv_ensure_toolchain [play]: installs what building needs when some of it is missing and
 # we may (root with apt-get): cmake, g++ and make, and GoogleTest for the tests. With
@@ -17,19 +32,9 @@ narv_ensure_toolchain() {
   fi
   ((${#missing[@]} == 0)) && return 0
 
-  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
-    echo "Installing the toolchain (missing: ${missing[*]})" >&2
-    local packages=(cmake g++ make)
-    [[ $purpose != play ]] && packages+=(libgtest-dev)
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update && apt-get install -y "${packages[@]}" </dev/null
-  elif [[ $purpose == play ]]; then
-    echo "Missing ${missing[*]}: install cmake, g++ and make." >&2
-    return 1
-  else
-    echo "Missing ${missing[*]}: install cmake, g++, make and libgtest-dev (GoogleTest)." >&2
-    return 1
-  fi
+  local packages=(cmake g++ make)
+  [[ $purpose != play ]] && packages+=(libgtest-dev)
+  narv_install "${missing[*]}" "${packages[@]}"
 }
 
 # narv_build DIR [CMAKE OPTIONS...]: configures and builds NARV_ROOT/DIR.
@@ -47,12 +52,5 @@ narv_ensure_fuzz_toolchain() {
      compgen -G "$(clang++ -print-resource-dir)/lib/linux/libclang_rt.fuzzer-$(uname -m).a" >/dev/null; then
     return 0
   fi
-  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
-    echo "Installing clang and libFuzzer (clang libclang-rt-dev)" >&2
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update && apt-get install -y clang libclang-rt-dev </dev/null
-  else
-    echo "Missing clang++ or its libFuzzer runtime: install clang and libclang-rt-dev." >&2
-    return 1
-  fi
+  narv_install "clang++ or its libFuzzer runtime" clang libclang-rt-dev
 }
