@@ -46,7 +46,7 @@ foreach(guide playing.md language.md)
   endif()
 endforeach()
 
-# The man page names this install's directories, and nothing is left to fill in.
+# The man pages name this install's directories, and nothing is left to fill in.
 file(READ ${root}/share/man/man1/narv.1 man_page)
 foreach(named "${prefix}/share/narv/games/" "${prefix}/share/doc/narv/playing.md"
               "${prefix}/share/doc/narv/language.md")
@@ -55,11 +55,14 @@ foreach(named "${prefix}/share/narv/games/" "${prefix}/share/doc/narv/playing.md
     message(FATAL_ERROR "install_check: the installed man page does not name ${named}")
   endif()
 endforeach()
-foreach(stale "@NARV_" "/usr/local" "source tree")
-  string(FIND "${man_page}" "${stale}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "install_check: the installed man page still says \"${stale}\"")
-  endif()
+foreach(page narv.1 narv-check.1 narv-test.1)
+  file(READ ${root}/share/man/man1/${page} page_text)
+  foreach(stale "@NARV_" "/usr/local" "source tree")
+    string(FIND "${page_text}" "${stale}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "install_check: the installed ${page} still says \"${stale}\"")
+    endif()
+  endforeach()
 endforeach()
 
 # --strip drops the symbols of the installed binary; the build tree's binary is untouched.
