@@ -19,8 +19,9 @@ narv_install() {
 }
 
 # narv_ensure_toolchain [play]: installs what building needs when some of it is missing and
-# we may (root with apt-get): cmake, g++ and make, and GoogleTest for the tests. With
-# "play" GoogleTest is neither checked nor installed, since playing builds no tests.
+# we may (root with apt-get): cmake, g++ and make, and for the tests GoogleTest and python3
+# (the ctest case layers/includes runs scripts/layers, and is left out of a tree configured
+# without it). With "play" neither is checked nor installed, since playing builds no tests.
 narv_ensure_toolchain() {
   local purpose=${1:-test}
   local missing=()
@@ -30,10 +31,13 @@ narv_ensure_toolchain() {
   if [[ $purpose != play && ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
     missing+=(GoogleTest)
   fi
+  if [[ $purpose != play ]] && ! command -v python3 >/dev/null 2>&1; then
+    missing+=(python3)
+  fi
   ((${#missing[@]} == 0)) && return 0
 
   local packages=(cmake g++ make)
-  [[ $purpose != play ]] && packages+=(libgtest-dev)
+  [[ $purpose != play ]] && packages+=(libgtest-dev python3)
   narv_install "${missing[*]}" "${packages[@]}"
 }
 
