@@ -122,9 +122,10 @@ bool check_element_reference(const std::string& word)
     world::constant_type* constant = values::constant_resolve(index.c_str());
     if (element == -1 && constant == nullptr && values::validate(index.c_str())) {
         std::int32_t number = values::read_integer(index.c_str());
-        if (number < 0 || number > 12)
-            body_error("element index " + index + " in \"" + word + "\" is out of range (0 to 12)");
-    } else if (constant && (constant->value < 0 || constant->value > 12)) {
+        if (number < 0 || number >= world::element_count)
+            body_error("element index " + index + " in \"" + word + "\" is out of range (0 to " +
+                       std::to_string(world::element_count - 1) + ")");
+    } else if (constant && (constant->value < 0 || constant->value >= world::element_count)) {
         body_error("element index \"" + index + "\" in \"" + word + "\" is out of range (" +
                    std::to_string(constant->value) + ")");
     }
@@ -151,8 +152,8 @@ bool check_value(const std::string& word)
     std::string cut = word.substr(0, world::name_capacity);
     if (word.size() > cut.size() &&
         (values::variable_resolve(cut.c_str()) || values::constant_resolve(cut.c_str()) || label_number(cut)))
-        body_error("\"" + word + "\" names nothing: the name was declared longer than 40 characters "
-                   "and kept as \"" + cut + "\"");
+        body_error("\"" + word + "\" names nothing: the name was declared longer than " +
+                   std::to_string(world::name_capacity) + " characters and kept as \"" + cut + "\"");
     else
         body_error("\"" + word + "\" names nothing: no variable, constant, object, attribute, "
                    "element or direction" + did_you_mean(word, value_word_names()));

@@ -82,7 +82,8 @@ void check_statement_words(long line, const std::vector<std::string>& words)
             continue;
         }
         if (static_cast<int>(word.size()) > world::name_capacity)
-            warning(line, "grammar word \"" + word + "\" is longer than 40 characters and is cut");
+            warning(line, "grammar word \"" + word + "\" is longer than " +
+                              std::to_string(world::name_capacity) + " characters and is cut");
         if (word[0] == '*') {
             objects_positions++;
             if (!is_one_of(scope_words(), word))
@@ -149,7 +150,8 @@ void check_lines()
             warning(line, "line longer than " + std::to_string(world::line_capacity - 1) +
                               " characters: the interpreter reads it in pieces, as several lines");
         if (!source.dropped.empty())
-            warning(line, "more than 19 words: the words from \"" + source.dropped + "\" on are dropped");
+            warning(line, "more than " + std::to_string(parser::max_words) + " words: the words from \"" +
+                              source.dropped + "\" on are dropped");
     }
     if (!unread_last_line.empty())
         warning(static_cast<long>(lines.size()), "the last line has no line feed, so the interpreter never reads it");
@@ -191,9 +193,11 @@ void check_declarations()
         static const std::vector<std::string> named = {"object", "location", "variable", "constant",
                                                        "synonym", "filter"};
         if (words.size() >= 2 && is_one_of(named, words[0]) &&
-            static_cast<int>(words[1].size()) > world::name_capacity)
-            warning(line, "the name \"" + words[1] + "\" is longer than 40 characters; only its first 40 "
-                          "are kept, so a reference that spells it out names nothing");
+            static_cast<int>(words[1].size()) > world::name_capacity) {
+            const std::string capacity = std::to_string(world::name_capacity);
+            warning(line, "the name \"" + words[1] + "\" is longer than " + capacity + " characters; only its first " +
+                              capacity + " are kept, so a reference that spells it out names nothing");
+        }
         if (words[0] == "long" && words.size() >= 2 && world::object_at(record)) {
             std::string label = world::object[record]->label;
             std::string text = words[1].substr(0, world::described_capacity);
