@@ -60,6 +60,13 @@ public:
 
     const Value* find(const char* word) const { return find(word, key_of(word)); }
 
+    Value* find(const char* word)
+    {
+        if (slots.empty()) return nullptr;
+        slot_type* slot = place(word, key_of(word));
+        return slot->name ? &slot->value : nullptr;
+    }
+
     const Value* find(std::string_view word) const
     {
         if (slots.empty()) return nullptr;
