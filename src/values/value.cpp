@@ -86,18 +86,22 @@ std::int32_t value_of(const char* word)
     // One look at the word index answers for every table; the order of the tries below
     // decides what a word means when it names several things.
     const world::word_meaning* meaning = world::meaning_of(word);
-    if (meaning != nullptr) {
-        if (meaning->fixed != world::fixed_word::none) return fixed_value(meaning->fixed);
-        if (meaning->constant) return meaning->constant->value;
-        if (meaning->variable) return meaning->variable->value;
+    if (meaning == nullptr) {
+        // A word that names nothing may still be an element reference or a number; a number
+        // holds no parenthesis, so the cheaper test comes first.
+        if (validate(word)) return read_integer(word);
+        if (object_element_resolve(word)) return oec;
+        text::unkvarrun(word);
+        return 0;
     }
-    if (object_element_resolve(word)) return oec;
-    if (meaning != nullptr) {
-        if (meaning->attribute) return world::attribute_value(*meaning->attribute);
-        if (std::int32_t number = object_meant(*meaning)) return number;
-        if (meaning->element != -1) return meaning->element;
-        if (meaning->direction != -1) return meaning->direction;
-    }
+    if (meaning->fixed != world::fixed_word::none) return fixed_value(meaning->fixed);
+    if (meaning->constant) return meaning->constant->value;
+    if (meaning->variable) return meaning->variable->value;
+    if (meaning->parenthesis && object_element_resolve(word)) return oec;
+    if (meaning->attribute) return world::attribute_value(*meaning->attribute);
+    if (std::int32_t number = object_meant(*meaning)) return number;
+    if (meaning->element != -1) return meaning->element;
+    if (meaning->direction != -1) return meaning->direction;
     if (validate(word)) return read_integer(word);
     text::unkvarrun(word);
     return 0;

@@ -2,6 +2,7 @@
 // the object labels, and the index of the function list.
 #include "world/lookup.h"
 
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -41,7 +42,9 @@ word_meaning& enter(const char* name)
 word_meaning& enter_game_name(const char* name)
 {
     if (word_meaning* found = meanings.find(name)) return *found;
-    return enter(game_names.emplace_back(name).c_str());
+    word_meaning& meaning = enter(game_names.emplace_back(name).c_str());
+    meaning.parenthesis = std::strpbrk(name, "()") != nullptr;
+    return meaning;
 }
 
 void enter_vocabulary()

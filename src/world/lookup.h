@@ -23,6 +23,8 @@ struct word_meaning {
     const named_value* attribute = nullptr;   // an attribute name (attribute_value gives its bit)
     std::int8_t element = -1;                 // an element name's index, -1 for none
     std::int8_t direction = -1;               // a direction name's index, -1 for none
+    bool parenthesis = false;                 // the word holds "(" or ")": it may also be an
+                                              // element reference
 };
 
 // What `word` names, or null when it names nothing in any table.
