@@ -32,22 +32,30 @@ unsigned long use_clock = 0;          // counts the changes of the current block
 
 /* The read position: a place in the current block. */
 block_type* current = nullptr;        // the block holding the read position, null before any
+block_type* previous = nullptr;       // the block current before it: a call and its return
+                                      // go back and forth between two blocks
 const char* cursor = nullptr;         // the next byte to read, within current->bytes
 const char* block_end = nullptr;      // the end of the current block's valid bytes
+
+// The cached block that begins at `start`, or null; then `oldest` is the slot used least
+// recently.
+block_type* cached_block(long start, block_type*& oldest)
+{
+    if (previous != nullptr && previous->start == start) return previous;
+    oldest = &blocks[0];
+    for (block_type& block : blocks) {
+        if (block.start == start) return &block;
+        if (block.last_use < oldest->last_use) oldest = &block;
+    }
+    return nullptr;
+}
 
 // Make the block that begins at `start` (a multiple of block_size) current, from the cache
 // or read into the slot used least recently. A block that cannot be read is empty.
 void enter_block(long start)
 {
-    block_type* found = nullptr;
-    block_type* oldest = &blocks[0];
-    for (block_type& block : blocks) {
-        if (block.start == start) {
-            found = &block;
-            break;
-        }
-        if (block.last_use < oldest->last_use) oldest = &block;
-    }
+    block_type* oldest = nullptr;
+    block_type* found = cached_block(start, oldest);
     if (found == nullptr) {
         found = oldest;
         found->start = start;
@@ -61,6 +69,7 @@ void enter_block(long start)
         }
     }
     found->last_use = ++use_clock;
+    if (current != found) previous = current;
     current = found;
     cursor = found->bytes;
     block_end = found->bytes + found->length;
@@ -109,7 +118,7 @@ bool open_game_file(const char* path)
         block.last_use = 0;
     }
     use_clock = 0;
-    current = nullptr;
+    current = previous = nullptr;
     cursor = block_end = nullptr;
     return true;
 }
