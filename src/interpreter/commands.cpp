@@ -20,7 +20,6 @@
 #include "values/references.h"
 #include "values/value.h"
 #include "world/fields.h"
-#include "world/keywords.h"
 #include "world/settings.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -292,12 +291,6 @@ int cmd_proxy()
     return body_goes_on;
 }
 
-struct command_type {
-    const char* name;
-    int (*perform)();
-    int fewest_words;
-};
-
 constexpr command_type commands[] = {
     {"look", cmd_look, 1},       {"more", cmd_more, 1},       {"terminate", cmd_terminate, 1},
     {"endgame", cmd_endgame, 1}, {"override", cmd_override, 1}, {"execute", cmd_execute, 2},
@@ -309,18 +302,22 @@ constexpr command_type commands[] = {
 
 }  // namespace
 
-int perform_command()
+std::span<const command_type> command_list()
 {
-    static const world::keyword_index<command_type> index(commands);
-    if (const command_type* command = index.find(word[0])) {
-        if (parser::word_count() < command->fewest_words) {
-            text::noproprun();
-            return body_goes_on;
-        }
-        return command->perform();
+    return commands;
+}
+
+int perform_command(const command_type* command)
+{
+    if (command == nullptr) {
+        text::report("^ERROR: In function \"%s\", unknown command \"%s\".^", word[0]);
+        return body_goes_on;
     }
-    text::report("^ERROR: In function \"%s\", unknown command \"%s\".^", word[0]);
-    return body_goes_on;
+    if (parser::word_count() < command->fewest_words) {
+        text::noproprun();
+        return body_goes_on;
+    }
+    return command->perform();
 }
 
 }  // namespace interpreter

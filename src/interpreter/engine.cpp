@@ -46,26 +46,6 @@ void else_line()
     else if (current_level == execution_level + 1) execution_level++;
 }
 
-// The block words act even on lines that are not performed: they move the levels.
-struct block_word_type {
-    const char* name;
-    void (*act)();
-};
-
-constexpr block_word_type block_words[] = {
-    {"endif", endif_line}, {"endall", endall_line}, {"else", else_line},
-};
-
-// Act on a block word; returns false when word[0] is none of them.
-bool block_word()
-{
-    static const world::keyword_index<block_word_type> index(block_words);
-    const block_word_type* found = index.find(word[0]);
-    if (found == nullptr) return false;
-    found->act();
-    return true;
-}
-
 void open_block(bool string_condition)
 {
     current_level++;
@@ -143,24 +123,65 @@ int break_line()
     return execute_nested(name) == 1 ? 1 : body_goes_on;
 }
 
-// The words of the block structure and the loops; every other word is a command.
+// What the first word of a line does. The block words act even on lines that are not
+// performed: they move the levels; "if" and "ifstring" are counted on skipped lines too.
 struct line_word_type {
-    const char* name;
-    int (*perform)();                         // the body's result, or body_goes_on
+    void (*block)() = nullptr;                // a block word
+    int (*perform)() = nullptr;               // a word of the block structure or the loops:
+                                              // the body's result, or body_goes_on
+    const command_type* command = nullptr;    // a command
+    bool opens_block = false;
 };
 
-constexpr line_word_type line_words[] = {
+struct named_block_word {
+    const char* name;
+    void (*act)();
+};
+
+constexpr named_block_word block_words[] = {
+    {"endif", endif_line}, {"endall", endall_line}, {"else", else_line},
+};
+
+struct named_line_word {
+    const char* name;
+    int (*perform)();
+};
+
+constexpr named_line_word line_words[] = {
     {"if", if_line},     {"ifstring", ifstring_line}, {"repeat", repeat_line}, {"until", until_line},
     {"loop", loop_line}, {"endloop", endloop_line},   {"break", break_line},
 };
 
-// Perform one line whose command word is not a block word; returns the body's result
-// when the line ends the body, else body_goes_on.
-int perform_line()
+// The one table of the words that begin a line, so a line's first word is looked up once.
+world::word_table<line_word_type> make_line_word_index()
 {
-    static const world::keyword_index<line_word_type> index(line_words);
-    const line_word_type* found = index.find(word[0]);
-    return found ? found->perform() : perform_command();
+    world::word_table<line_word_type> index;
+    bool added;
+    for (const named_block_word& entry : block_words) index.enter(entry.name, added).block = entry.act;
+    for (const named_line_word& entry : line_words) {
+        line_word_type& found = index.enter(entry.name, added);
+        found.perform = entry.perform;
+        found.opens_block = entry.perform == if_line || entry.perform == ifstring_line;
+    }
+    for (const command_type& command : command_list()) {
+        line_word_type& found = index.enter(command.name, added);
+        if (added) found.command = &command;
+    }
+    return index;
+}
+
+const line_word_type* line_word(const char* first_word)
+{
+    static const world::word_table<line_word_type> index = make_line_word_index();
+    return index.find(first_word);
+}
+
+// Perform one line whose first word is not a block word; returns the body's result when the
+// line ends the body, else body_goes_on.
+int perform_line(const line_word_type* found)
+{
+    if (found && found->perform) return found->perform();
+    return perform_command(found ? found->command : nullptr);
 }
 
 }  // namespace
@@ -178,12 +199,17 @@ int execute(const char* name)
         if (!loader::read_game_line(world::text_buffer, sizeof world::text_buffer)) return 1;
         if (world::text_buffer[0] == '}') return 1;
         parser::encapsulate();
-        if (word[0] == nullptr || block_word()) continue;
-        if (current_level != execution_level) {
-            if (is(word[0], "if") || is(word[0], "ifstring")) current_level++;
+        if (word[0] == nullptr) continue;
+        const line_word_type* found = line_word(word[0]);
+        if (found && found->block) {
+            found->block();
             continue;
         }
-        int result = perform_line();
+        if (current_level != execution_level) {
+            if (found && found->opens_block) current_level++;
+            continue;
+        }
+        int result = perform_line(found);
         if (result != body_goes_on) return result;
     }
 }

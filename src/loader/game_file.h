@@ -28,7 +28,7 @@ bool read_game_line(char* buffer, std::size_t capacity);
 // The byte position of the next character to be read.
 long game_tell();
 
-// Move to byte position `position`. A position inside the read buffer costs no system call.
+// Move to byte position `position`. A position in a block read lately costs no system call.
 void game_seek(long position);
 
 }  // namespace loader

@@ -1,6 +1,7 @@
 // tokenizer.cpp: the one routine that cuts every line the system reads into words.
 #include "parser/tokenizer.h"
 
+#include <array>
 #include <cstring>
 
 #include "world/settings.h"
@@ -11,35 +12,70 @@ namespace parser {
 char* word[word_slots];
 int wp = 0;
 
+namespace {
+
+// What a character of a line does to the cutting.
+enum class character_class : unsigned char { ordinary, separator, comment, quote, end };
+
+constexpr auto character_classes = [] {
+    std::array<character_class, 256> classes{};
+    classes['\t'] = classes[' '] = classes[','] = classes[':'] = character_class::separator;
+    classes['#'] = classes[';'] = character_class::comment;
+    classes['"'] = character_class::quote;
+    classes['\0'] = character_class::end;
+    return classes;
+}();
+
+character_class class_of(const char* c)
+{
+    return character_classes[static_cast<unsigned char>(*c)];
+}
+
+// Entries from 0 to filled-1 may hold words; all behind them are null. Only encapsulate_line
+// and truncate change `word`, and truncate only shortens it, so a new line clears no more
+// entries than the last one filled.
+int filled = word_slots;
+
+}  // namespace
+
 void encapsulate_line(char* line)
 {
     std::size_t length = std::strlen(line);
     int count = 0;
     if (length > 0) {
-        line[length - 1] = '\0';  // the terminator is always dropped
-        bool expecting = true;
-        for (std::size_t position = 0; position + 1 < length; position++) {
-            char c = line[position];
-            if (c == '\t' || c == ' ' || c == ',' || c == ':') {
-                line[position] = '\0';
-                expecting = true;
-            } else if (c == '#' || c == ';') {
-                line[position] = '\0';
-                break;
-            } else if (c == '"') {
-                if (count < max_words) word[count++] = line + position + 1;
-                char* closing = std::strchr(line + position + 1, '"');
+        // The terminator is always dropped; its null ends the scan.
+        line[length - 1] = '\0';
+        char* c = line;
+        for (;;) {
+            switch (class_of(c)) {
+            case character_class::separator:
+                *c++ = '\0';
+                continue;
+            case character_class::ordinary:
+                if (count < max_words) word[count++] = c;
+                do c++;
+                while (class_of(c) == character_class::ordinary);
+                continue;
+            case character_class::quote: {
+                // Within the quotes the separators and comment characters are ordinary.
+                if (count < max_words) word[count++] = c + 1;
+                char* closing = std::strchr(c + 1, '"');
                 if (closing == nullptr) break;  // the word runs to the end of the line
                 *closing = '\0';
-                position = static_cast<std::size_t>(closing - line);
-                expecting = true;
-            } else if (expecting) {
-                if (count < max_words) word[count++] = line + position;
-                expecting = false;
+                c = closing + 1;
+                continue;
             }
+            case character_class::comment:
+                *c = '\0';  // the rest of the line is a comment
+                break;
+            case character_class::end:
+                break;
+            }
+            break;
         }
     }
-    for (int slot = count; slot < word_slots; slot++) word[slot] = nullptr;
+    for (int slot = count; slot < filled; slot++) word[slot] = nullptr;
+    filled = count;
     wp = 0;
 }
 

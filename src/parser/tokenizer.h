@@ -7,7 +7,9 @@ constexpr int word_slots = 20;               // at most 19 words and a null entr
 constexpr int max_words = 19;
 
 extern char* word[word_slots];               // words of the current line, null after the last;
-                                             // set by encapsulate, thinned by truncate
+                                             // set by encapsulate, thinned by truncate, and
+                                             // changed by nothing else (encapsulate clears only
+                                             // the entries the last line filled)
 extern int wp;                               // index of the word being looked at; reset by
                                              // encapsulate, moved on by the grammar matcher
 

@@ -16,23 +16,27 @@ std::int32_t* object_element_address = nullptr;
 
 namespace {
 
-// The noun cell a word names, or -1.
-int noun_index(const char* word)
+// The noun cell an object word names, or -1.
+int noun_index(world::object_word object)
 {
-    if (std::strncmp(word, "noun", 4) == 0 && word[4] >= '1' && word[4] <= '4' && word[5] == '\0')
-        return word[4] - '1';
-    return -1;
+    switch (object) {
+    case world::object_word::noun1: return 0;
+    case world::object_word::noun2: return 1;
+    case world::object_word::noun3: return 2;
+    case world::object_word::noun4: return 3;
+    default: return -1;
+    }
 }
 
 }  // namespace
 
-std::int32_t object_resolve(const char* word)
+std::int32_t object_meant(const world::word_meaning& meaning)
 {
-    int index = noun_index(word);
-    if (index != -1) return world::noun[index];
-    if (std::strcmp(word, "player") == 0) return world::player;
-    if (std::strcmp(word, "here") == 0) return world::player_location();
-    if (std::strcmp(word, "self") == 0) {
+    switch (meaning.object) {
+    case world::object_word::none: return meaning.label;
+    case world::object_word::the_player: return world::player;
+    case world::object_word::the_location: return world::player_location();
+    case world::object_word::self:
         // While the game file loads no function runs: "self" names nothing, silently.
         if (world::executing_function == nullptr) return 0;
         if (world::executing_function->self == 0) {
@@ -41,15 +45,23 @@ std::int32_t object_resolve(const char* word)
             return 0;
         }
         return world::executing_function->self;
+    default: return world::noun[noun_index(meaning.object)];
     }
-    return world::find_label(word);
+}
+
+std::int32_t object_resolve(const char* word)
+{
+    const world::word_meaning* meaning = world::meaning_of(word);
+    return meaning ? object_meant(*meaning) : 0;
 }
 
 std::int32_t object_or_variable(const char* word)
 {
-    std::int32_t number = object_resolve(word);
+    const world::word_meaning* meaning = world::meaning_of(word);
+    if (meaning == nullptr) return 0;
+    std::int32_t number = object_meant(*meaning);
     if (number != 0) return number;
-    if (world::variable_type* variable = variable_resolve(word)) {
+    if (world::variable_type* variable = meaning->variable) {
         if (variable->value >= 0 && variable->value <= world::objects) return variable->value;
     }
     return 0;
@@ -92,12 +104,14 @@ bool object_element_resolve(const char* word)
 
 std::int32_t* container_resolve(const char* word)
 {
-    if (world::variable_type* variable = variable_resolve(word)) return &variable->value;
+    const world::word_meaning* meaning = world::meaning_of(word);
+    if (meaning && meaning->variable) return &meaning->variable->value;
     if (object_element_resolve(word)) return object_element_address;
-    int index = noun_index(word);
+    if (meaning == nullptr) return nullptr;
+    int index = noun_index(meaning->object);
     if (index != -1) return &world::noun[index];
-    if (std::strcmp(word, "player") == 0) return &world::player;
-    if (std::strcmp(word, "here") == 0) {
+    if (meaning->object == world::object_word::the_player) return &world::player;
+    if (meaning->object == world::object_word::the_location) {
         world::object_type* record = world::object_at(world::player);
         return record ? &record->element[world::parent_element] : nullptr;
     }

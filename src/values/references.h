@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "world/lookup.h"
+
 namespace values {
 
 extern std::int32_t oec;                      // the value of the last element reference
@@ -11,6 +13,9 @@ extern std::int32_t* object_element_address;  // the cell of that element refere
 
 // The object a word names ("noun1".."noun4", "player", "here", "self" or a label), or 0.
 std::int32_t object_resolve(const char* word);
+
+// The same for a word of which the word index holds `meaning`.
+std::int32_t object_meant(const world::word_meaning& meaning);
 
 // True when `word` is an element reference such as box(parent) that resolves; then values::oec
 // holds the element's value and values::object_element_address its cell.

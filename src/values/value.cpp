@@ -6,7 +6,6 @@
 
 #include "text/messages.h"
 #include "values/references.h"
-#include "world/keywords.h"
 #include "world/lookup.h"
 #include "world/settings.h"
 #include "world/vocabulary.h"
@@ -17,34 +16,26 @@ namespace {
 
 std::mt19937 generator;                       // seeded once by seed_random at start-up
 
-// The fixed value words, which come before every name the game declares.
-struct fixed_word {
-    const char* name;
-    std::int32_t (*value)();
-};
-
-std::int32_t zero() { return 0; }
-std::int32_t one() { return 1; }
-
-constexpr fixed_word fixed_words[] = {
-    {"objects", [] { return static_cast<std::int32_t>(world::objects); }},
-    {"screen_width", [] { return world::screen_width; }},
-    {"screen_depth", [] { return world::screen_depth; }},
-    {"destination", [] { return world::destination; }},
-    {"$integer", [] { return world::integer; }},
-    {"*held", zero},
-    {"*here", zero},
-    {"*anywhere", zero},
-    {"*present", zero},
-    {"scenery", [] { return world::scenery_mass; }},
-    {"heavy", [] { return world::heavy_mass; }},
-    {"interpreter", one},
-    {"random", random_number},
-    {"true", one},
-    {"false", zero},
-    {"null", zero},
-    {"nowhere", zero},
-};
+// The number a fixed value word stands for.
+std::int32_t fixed_value(world::fixed_word fixed)
+{
+    switch (fixed) {
+    case world::fixed_word::object_count: return static_cast<std::int32_t>(world::objects);
+    case world::fixed_word::screen_width: return world::screen_width;
+    case world::fixed_word::screen_depth: return world::screen_depth;
+    case world::fixed_word::movement_destination: return world::destination;
+    case world::fixed_word::matched_integer: return world::integer;
+    case world::fixed_word::scenery: return world::scenery_mass;
+    case world::fixed_word::heavy: return world::heavy_mass;
+    case world::fixed_word::random: return random_number();
+    case world::fixed_word::interpreter:
+    case world::fixed_word::truth: return 1;
+    case world::fixed_word::scope_word:
+    case world::fixed_word::nothing:
+    case world::fixed_word::none: break;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -92,17 +83,25 @@ std::int32_t random_number()
 
 std::int32_t value_of(const char* word)
 {
-    static const world::keyword_index<fixed_word> fixed_index(fixed_words);
-    if (const fixed_word* fixed = fixed_index.find(word)) return fixed->value();
-    if (world::constant_type* constant = constant_resolve(word)) return constant->value;
-    if (world::variable_type* variable = variable_resolve(word)) return variable->value;
-    if (object_element_resolve(word)) return oec;
-    if (std::int32_t bit = world::attribute_resolve(word)) return bit;
-    if (std::int32_t number = object_resolve(word)) return number;
-    int index = world::element_resolve(word);
-    if (index != -1) return index;
-    index = world::direction_resolve(word);
-    if (index != -1) return index;
+    // One look at the word index answers for every table; the order of the tries below
+    // decides what a word means when it names several things.
+    const world::word_meaning* meaning = world::meaning_of(word);
+    if (meaning == nullptr) {
+        // A word that names nothing may still be an element reference or a number; a number
+        // holds no parenthesis, so the cheaper test comes first.
+        if (validate(word)) return read_integer(word);
+        if (object_element_resolve(word)) return oec;
+        text::unkvarrun(word);
+        return 0;
+    }
+    if (meaning->fixed != world::fixed_word::none) return fixed_value(meaning->fixed);
+    if (meaning->constant) return meaning->constant->value;
+    if (meaning->variable) return meaning->variable->value;
+    if (meaning->parenthesis && object_element_resolve(word)) return oec;
+    if (meaning->attribute) return world::attribute_value(*meaning->attribute);
+    if (std::int32_t number = object_meant(*meaning)) return number;
+    if (meaning->element != -1) return meaning->element;
+    if (meaning->direction != -1) return meaning->direction;
     if (validate(word)) return read_integer(word);
     text::unkvarrun(word);
     return 0;

@@ -1,57 +1,130 @@
-// lookup.cpp: hash indexes over the variable, constant and function lists and the object labels.
+// lookup.cpp: the word index over the fixed vocabulary, the variable and constant lists and
+// the object labels, and the index of the function list.
 #include "world/lookup.h"
 
+#include <cstring>
+#include <deque>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+
+#include "world/keywords.h"
 
 namespace world {
 
 namespace {
 
-struct name_hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+/* Rebuilt from the lists by rebuild_indexes; the vocabulary is entered on first use too, so
+   the fixed words are known before any game is loaded. Nothing else changes them. */
+word_table<word_meaning> meanings;            // every name a value word may be, by name
+std::deque<std::string> game_names;           // copies of the names the game declared, which
+                                              // meanings holds: a restart frees the records of
+                                              // objects and variables before it rebuilds
+word_table<function_type*> functions;         // function records by full name (never freed)
+bool vocabulary_entered = false;              // meanings holds the fixed vocabulary
+
+constexpr struct {
+    const char* name;
+    object_word object;
+} object_words[] = {
+    {"noun1", object_word::noun1}, {"noun2", object_word::noun2}, {"noun3", object_word::noun3},
+    {"noun4", object_word::noun4}, {"player", object_word::the_player}, {"here", object_word::the_location},
+    {"self", object_word::self},
 };
 
-template <typename T>
-using name_index = std::unordered_map<std::string, T, name_hash, std::equal_to<>>;
-
-/* Rebuilt from the lists by rebuild_indexes; nothing else changes them. */
-name_index<variable_type*> variables;         // variable records by name
-name_index<constant_type*> constants;         // constant records by name
-name_index<function_type*> functions;         // function records by full name
-name_index<int> labels;                       // object numbers by label
-
-template <typename T>
-T find_in(const name_index<T>& index, const char* name, T none)
+// The meaning of `name`, added when new. The first record of a name keeps each field, as a
+// walk from the head of its list finds it first.
+word_meaning& enter(const char* name)
 {
-    auto found = index.find(std::string_view(name));
-    return found == index.end() ? none : found->second;
+    bool added;
+    return meanings.enter(name, added);
+}
+
+// The same for a name of the game's own records, entered by a copy that the table keeps.
+word_meaning& enter_game_name(const char* name)
+{
+    if (word_meaning* found = meanings.find(name)) return *found;
+    word_meaning& meaning = enter(game_names.emplace_back(name).c_str());
+    meaning.parenthesis = std::strpbrk(name, "()") != nullptr;
+    return meaning;
+}
+
+void enter_vocabulary()
+{
+    for (const named_value& entry : fixed_word_list()) {
+        word_meaning& meaning = enter(entry.name);
+        if (meaning.fixed == fixed_word::none) meaning.fixed = static_cast<fixed_word>(entry.value);
+    }
+    for (const auto& entry : object_words) enter(entry.name).object = entry.object;
+    for (const named_value& entry : attribute_list()) {
+        word_meaning& meaning = enter(entry.name);
+        if (meaning.attribute == nullptr) meaning.attribute = &entry;
+    }
+    for (const named_value& entry : element_list()) {
+        word_meaning& meaning = enter(entry.name);
+        if (meaning.element == -1) meaning.element = static_cast<std::int8_t>(entry.value);
+    }
+    for (const named_value& entry : direction_list()) {
+        word_meaning& meaning = enter(entry.name);
+        if (meaning.direction == -1) meaning.direction = static_cast<std::int8_t>(entry.value);
+    }
+    vocabulary_entered = true;
 }
 
 }  // namespace
 
-variable_type* find_variable(const char* name) { return find_in(variables, name, static_cast<variable_type*>(nullptr)); }
-constant_type* find_constant(const char* name) { return find_in(constants, name, static_cast<constant_type*>(nullptr)); }
-function_type* find_function(const char* name) { return find_in(functions, name, static_cast<function_type*>(nullptr)); }
-int find_label(const char* label) { return find_in(labels, label, 0); }
+const word_meaning* meaning_of(const char* word)
+{
+    if (!vocabulary_entered) enter_vocabulary();
+    return meanings.find(word);
+}
+
+variable_type* find_variable(const char* name)
+{
+    const word_meaning* meaning = meaning_of(name);
+    return meaning ? meaning->variable : nullptr;
+}
+
+constant_type* find_constant(const char* name)
+{
+    const word_meaning* meaning = meaning_of(name);
+    return meaning ? meaning->constant : nullptr;
+}
+
+int find_label(const char* label)
+{
+    const word_meaning* meaning = meaning_of(label);
+    return meaning ? meaning->label : 0;
+}
+
+function_type* find_function(const char* name)
+{
+    function_type* const* found = functions.find(name);
+    return found ? *found : nullptr;
+}
 
 void rebuild_indexes()
 {
-    // emplace keeps the first record of a name, as a walk from the head would find it.
-    variables.clear();
-    for (variable_type* record = variable_table; record; record = record->next)
-        variables.emplace(record->name, record);
-    constants.clear();
-    for (constant_type* record = constant_table; record; record = record->next)
-        constants.emplace(record->name, record);
+    meanings.clear();
+    game_names.clear();
+    enter_vocabulary();
+    for (variable_type* record = variable_table; record; record = record->next) {
+        word_meaning& meaning = enter_game_name(record->name);
+        if (meaning.variable == nullptr) meaning.variable = record;
+    }
+    for (constant_type* record = constant_table; record; record = record->next) {
+        word_meaning& meaning = enter_game_name(record->name);
+        if (meaning.constant == nullptr) meaning.constant = record;
+    }
+    for (int number = 1; number <= objects; number++) {
+        if (object[number] == nullptr) continue;
+        word_meaning& meaning = enter_game_name(object[number]->label);
+        if (meaning.label == 0) meaning.label = number;
+    }
     functions.clear();
-    for (function_type* record = function_table; record; record = record->next)
-        functions.emplace(record->name, record);
-    labels.clear();
-    for (int number = 1; number <= objects; number++)
-        if (object[number]) labels.emplace(object[number]->label, number);
+    for (function_type* record = function_table; record; record = record->next) {
+        bool added;
+        function_type*& found = functions.enter(record->name, added);
+        if (added) found = record;
+    }
 }
 
 }  // namespace world

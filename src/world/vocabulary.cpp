@@ -10,13 +10,28 @@ namespace world {
 
 namespace {
 
-struct named_value {
-    const char* name;
-    std::int32_t value;
+constexpr named_value fixed_word_names[] = {
+    {"objects", static_cast<std::int32_t>(fixed_word::object_count)},
+    {"screen_width", static_cast<std::int32_t>(fixed_word::screen_width)},
+    {"screen_depth", static_cast<std::int32_t>(fixed_word::screen_depth)},
+    {"destination", static_cast<std::int32_t>(fixed_word::movement_destination)},
+    {"$integer", static_cast<std::int32_t>(fixed_word::matched_integer)},
+    {"*held", static_cast<std::int32_t>(fixed_word::scope_word)},
+    {"*here", static_cast<std::int32_t>(fixed_word::scope_word)},
+    {"*anywhere", static_cast<std::int32_t>(fixed_word::scope_word)},
+    {"*present", static_cast<std::int32_t>(fixed_word::scope_word)},
+    {"scenery", static_cast<std::int32_t>(fixed_word::scenery)},
+    {"heavy", static_cast<std::int32_t>(fixed_word::heavy)},
+    {"interpreter", static_cast<std::int32_t>(fixed_word::interpreter)},
+    {"random", static_cast<std::int32_t>(fixed_word::random)},
+    {"true", static_cast<std::int32_t>(fixed_word::truth)},
+    {"false", static_cast<std::int32_t>(fixed_word::nothing)},
+    {"null", static_cast<std::int32_t>(fixed_word::nothing)},
+    {"nowhere", static_cast<std::int32_t>(fixed_word::nothing)},
 };
 
 // Location attributes first, then object attributes; both share the same bits.
-constexpr named_value attribute_names[] = {
+constexpr named_value attribute_table[] = {
     {"VISITED", 1}, {"DARK", 2}, {"ON_WATER", 4}, {"UNDER_WATER", 8}, {"WITHOUT_AIR", 16},
     {"OUTDOORS", 32}, {"MID_AIR", 64}, {"TIGHT_ROPE", 128}, {"POLLUTED", 256}, {"SOLVED", 512},
     {"MID_WATER", 1024}, {"DARKNESS", 2048},
@@ -30,12 +45,12 @@ constexpr named_value attribute_names[] = {
     {"CUSTOM5", 1073741824},
 };
 
-constexpr named_value direction_names[] = {
+constexpr named_value direction_table[] = {
     {"north", 0}, {"south", 1}, {"east", 2}, {"west", 3}, {"northeast", 4}, {"northwest", 5},
     {"southeast", 6}, {"southwest", 7}, {"up", 8}, {"down", 9}, {"in", 10}, {"out", 11},
 };
 
-constexpr named_value element_names[] = {
+constexpr named_value element_table[] = {
     {"group", 0}, {"one", 1}, {"two", 2}, {"three", 3}, {"next", 4}, {"previous", 5},
     {"mass", 6}, {"quantity", 7}, {"capacity", 7}, {"points", 8}, {"counter", 9},
     {"index", 10}, {"status", 11}, {"parent", 12},
@@ -64,25 +79,34 @@ using word_index = keyword_index<named_value>;
 
 }  // namespace
 
+std::span<const named_value> fixed_word_list() { return fixed_word_names; }
+std::span<const named_value> attribute_list() { return attribute_table; }
+std::span<const named_value> direction_list() { return direction_table; }
+std::span<const named_value> element_list() { return element_table; }
+
+std::int32_t attribute_value(const named_value& attribute)
+{
+    if (is(attribute.name, "DARKNESS")) refresh_darkness();
+    return attribute.value;
+}
+
 std::int32_t attribute_resolve(const char* name)
 {
-    static const word_index index(attribute_names);
+    static const word_index index(attribute_table);
     const named_value* found = index.find(name);
-    if (found == nullptr) return 0;
-    if (is(found->name, "DARKNESS")) refresh_darkness();
-    return found->value;
+    return found ? attribute_value(*found) : 0;
 }
 
 int direction_resolve(const char* name)
 {
-    static const word_index index(direction_names);
+    static const word_index index(direction_table);
     const named_value* found = index.find(name);
     return found ? found->value : -1;
 }
 
 int element_resolve(const char* name)
 {
-    static const word_index index(element_names);
+    static const word_index index(element_table);
     const named_value* found = index.find(name);
     return found ? found->value : -1;
 }
