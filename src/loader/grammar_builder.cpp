@@ -54,7 +54,7 @@ public:
         slot_type& end = chain_end(first);
         const key_type key = word_key(first, typed);
         slot_type& place = find(key, typed);
-        if (place.node != nullptr) return place.node;
+        if (place.chain != 0) return place.node;
         world::grammar_type* node = new_grammar_node(typed);
         end.node->next_sibling = node;
         end.node = node;
@@ -68,11 +68,11 @@ private:
     struct key_type {
         std::uintptr_t chain;  // the chain's first node; with the low bit set, its end
         std::uint64_t hash;
-        std::size_t length;    // characters of the word that count
+        std::size_t length;  // characters of the word that count
     };
 
     struct slot_type {
-        std::uintptr_t chain = 0;            // 0: the slot is free
+        std::uintptr_t chain = 0;  // 0: the slot is free
         std::uint64_t hash = 0;
         world::grammar_type* node = nullptr;  // the word's node, or the chain's last node
     };
@@ -153,7 +153,8 @@ private:
         world::grammar_type* last = first;
         for (world::grammar_type* node = first; node; node = node->next_sibling) {
             const key_type word = word_key(first, node->text);
-            if (slot_type& place = find(word, node->text); place.chain == 0) fill(place, word, node);
+            if (slot_type& place = find(word, node->text); place.chain == 0)
+                fill(place, word, node);
             last = node;
         }
         fill(find(key, nullptr), key, last);
@@ -161,7 +162,7 @@ private:
     }
 
     std::vector<slot_type> slots = std::vector<slot_type>(initial_slots);  // size a power of 2
-    std::size_t used = 0;                          // slots that hold an entry
+    std::size_t used = 0;                               // slots that hold an entry
     const world::grammar_type* indexed_root = nullptr;  // the tree the index describes
 };
 

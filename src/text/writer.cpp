@@ -200,8 +200,8 @@ std::string strip_tags(const char* text)
     std::string stripped;
     int hidden = 0;  // a tag state of its own: the writer's `skipping` is not touched
     decode_markup(
-        text, hidden, [&stripped](const char* run, std::size_t length) { stripped.append(run, length); },
-        [] {});
+        text, hidden,
+        [&stripped](const char* run, std::size_t length) { stripped.append(run, length); }, [] {});
     return stripped;
 }
 
