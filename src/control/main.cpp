@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <new>
 
@@ -17,6 +18,13 @@
 #include "world/world.h"
 
 namespace {
+
+// Standard output is fully buffered, with room for the whole answer to a command, so that
+// answer reaches a terminal in one write: the keyboard reads flush it before they wait, so
+// every prompt and question is shown, and terminate flushes it at the end. The buffer is
+// static, so output needs no memory, also when memory has run out.
+constexpr std::size_t output_buffer_size = 64 * 1024;
+char output_buffer[output_buffer_size];
 
 // Open each standard descriptor (0, 1, 2) that the program was started without on the null
 // device, before anything else is opened: otherwise the game file would take descriptor 0
@@ -36,6 +44,7 @@ void open_missing_standard_descriptors()
 int main(int argc, char** argv)
 {
     open_missing_standard_descriptors();
+    std::setvbuf(stdout, output_buffer, _IOFBF, output_buffer_size);
     // Every allocation that fails, at load or in play, ends with the out-of-memory message.
     std::set_new_handler(loader::outofmem);
     values::seed_random(static_cast<std::uint64_t>(std::time(nullptr)));

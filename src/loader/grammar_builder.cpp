@@ -1,8 +1,11 @@
 // grammar_builder.cpp: the grammar tree, built once from the "grammar" lines of the game file.
 #include "loader/grammar_builder.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "loader/program.h"
 #include "parser/tokenizer.h"
@@ -25,29 +28,162 @@ world::grammar_type* new_grammar_node(const char* text)
 
 namespace {
 
-// Grammar words are stored and compared on their first 40 characters.
-bool same_word(const char* typed, const char* stored)
-{
-    return std::strncmp(typed, stored, world::name_capacity) == 0;
-}
+/* The side index of the tree. A statement finds the node of its word among the words that
+   may stand at its place (a node's children, or the root and its siblings) without walking
+   them. A sibling chain is known by its first node; the index maps a chain and a word to the
+   node of that word in the chain, and a chain to its last node, where a new word joins it.
+   The tree itself stays as it is, in the order of its statements; the index only points into
+   it. It is one open-addressed table, so adding a word costs no allocation beyond the node. */
+class grammar_index {
+public:
+    // Point the index at the tree below `root`. A root that is not the indexed one, or that
+    // stands alone (a tree just begun), starts a fresh index: what it held was another tree's.
+    void use_tree(const world::grammar_type* root)
+    {
+        if (root == indexed_root && (root->first_child != nullptr || root->next_sibling != nullptr))
+            return;
+        slots.assign(initial_slots, slot_type{});
+        used = 0;
+        indexed_root = root;
+    }
+
+    // The node of `typed` in the chain that begins at `first`; a word not yet there is added
+    // at the end of the chain.
+    world::grammar_type* place_of(world::grammar_type* first, const char* typed)
+    {
+        slot_type& end = chain_end(first);
+        const key_type key = word_key(first, typed);
+        slot_type& place = find(key, typed);
+        if (place.chain != 0) return place.node;
+        world::grammar_type* node = new_grammar_node(typed);
+        end.node->next_sibling = node;
+        end.node = node;
+        fill(place, key, node);
+        return node;
+    }
+
+private:
+    // Grammar words are stored and compared on their first 40 characters: that part of a word
+    // is what a node holds and what its key is made of.
+    struct key_type {
+        std::uintptr_t chain;  // the chain's first node; with the low bit set, its end
+        std::uint64_t hash;
+        std::size_t length;  // characters of the word that count
+    };
+
+    struct slot_type {
+        std::uintptr_t chain = 0;  // 0: the slot is free
+        std::uint64_t hash = 0;
+        world::grammar_type* node = nullptr;  // the word's node, or the chain's last node
+    };
+
+    static constexpr std::size_t initial_slots = 64;
+    static constexpr std::uintptr_t end_mark = 1;  // nodes are aligned, so the bit is free
+
+    static std::uint64_t mixed(std::uint64_t value)
+    {
+        value ^= value >> 33;
+        value *= 0xff51afd7ed558ccdu;
+        value ^= value >> 33;
+        return value;
+    }
+
+    static key_type word_key(const world::grammar_type* first, const char* text)
+    {
+        std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a over the part that counts
+        std::size_t length = 0;
+        for (; length < world::name_capacity && text[length] != '\0'; length++) {
+            hash ^= static_cast<unsigned char>(text[length]);
+            hash *= 0x100000001b3u;
+        }
+        auto chain = reinterpret_cast<std::uintptr_t>(first);
+        return {chain, mixed(hash ^ (chain * 0x9e3779b97f4a7c15u)), length};
+    }
+
+    static key_type end_key(const world::grammar_type* first)
+    {
+        auto chain = reinterpret_cast<std::uintptr_t>(first) | end_mark;
+        return {chain, mixed(chain * 0x9e3779b97f4a7c15u), 0};
+    }
+
+    // The slot of `key`, or the free slot where it belongs. `typed` is the word of a word key
+    // (compared with the stored node's text), null for a chain's end.
+    slot_type& find(const key_type& key, const char* typed)
+    {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
+            slot_type& slot = slots[at];
+            if (slot.chain == 0) return slot;
+            if (slot.chain == key.chain && slot.hash == key.hash &&
+                (typed == nullptr || (std::memcmp(slot.node->text, typed, key.length) == 0 &&
+                                      slot.node->text[key.length] == '\0')))
+                return slot;
+        }
+    }
+
+    // Fill the free slot `slot` found for `key`. The table is kept at most half full, so a
+    // search is short and always meets a free slot; growing moves every entry, and `slot`
+    // with them, so it comes last.
+    void fill(slot_type& slot, const key_type& key, world::grammar_type* node)
+    {
+        slot = {key.chain, key.hash, node};
+        if (++used * 2 > slots.size()) grow();
+    }
+
+    void grow()
+    {
+        std::vector<slot_type> old(slots.size() * 2);
+        old.swap(slots);
+        const std::size_t mask = slots.size() - 1;
+        for (const slot_type& entry : old) {
+            if (entry.chain == 0) continue;
+            std::size_t at = entry.hash & mask;
+            while (slots[at].chain != 0) at = (at + 1) & mask;
+            slots[at] = entry;
+        }
+    }
+
+    // The slot that holds the last node of the chain that begins at `first`. The first time a
+    // statement reaches a chain, the chain is walked once and its words entered; a word met
+    // twice in it keeps its first node, the one a walk along the chain would find.
+    slot_type& chain_end(world::grammar_type* first)
+    {
+        const key_type key = end_key(first);
+        if (slot_type& end = find(key, nullptr); end.chain != 0) return end;
+        world::grammar_type* last = first;
+        for (world::grammar_type* node = first; node; node = node->next_sibling) {
+            const key_type word = word_key(first, node->text);
+            if (slot_type& place = find(word, node->text); place.chain == 0)
+                fill(place, word, node);
+            last = node;
+        }
+        fill(find(key, nullptr), key, last);
+        return find(key, nullptr);
+    }
+
+    std::vector<slot_type> slots = std::vector<slot_type>(initial_slots);  // size a power of 2
+    std::size_t used = 0;                               // slots that hold an entry
+    const world::grammar_type* indexed_root = nullptr;  // the tree the index describes
+};
+
+grammar_index places;  // the index of the tree being built
 
 }  // namespace
 
 void build_grammar_table(world::grammar_type* root)
 {
-    world::grammar_type* node = root;
+    places.use_tree(root);
+    world::grammar_type* chain = root;
+    bool made = false;  // the chain is the one node just made for the current word
     while (wp < parser::word_slots && word[wp] != nullptr) {
-        if (same_word(word[wp], node->text)) {
-            if (node->first_child == nullptr && word[wp + 1] != nullptr) {
-                node->first_child = new_grammar_node(word[wp + 1]);
-            }
-            wp++;
-            node = node->first_child;
-            if (node == nullptr) break;  // the statement ends here
-        } else {
-            if (node->next_sibling == nullptr) node->next_sibling = new_grammar_node(word[wp]);
-            node = node->next_sibling;
-        }
+        // A node just made for this word is its place: nothing else stands beside it yet, and
+        // the index learns of its chain when a later statement comes to add a word there.
+        world::grammar_type* node = made ? chain : places.place_of(chain, word[wp]);
+        made = node->first_child == nullptr && word[wp + 1] != nullptr;
+        if (made) node->first_child = new_grammar_node(word[wp + 1]);
+        wp++;
+        chain = node->first_child;
+        if (chain == nullptr) break;  // the statement ends here
     }
 }
 

@@ -1,6 +1,7 @@
 // macros.cpp: recognising and expanding text macros.
 #include "text/macros.h"
 
+#include <cstring>
 
 #include "text/sentences.h"
 #include "text/writer.h"
@@ -48,6 +49,11 @@ bool is_brace(char c)
 
 int macro_resolve(const char* word)
 {
+    // Most words that "write" passes are plain text, often long: a word without a brace in
+    // the part that is read is no macro, and is not copied to find that out.
+    const std::size_t length = strnlen(word, world::reference_capacity);
+    if (std::memchr(word, '{', length) == nullptr && std::memchr(word, '}', length) == nullptr)
+        return 0;
     char copy[world::reference_capacity + 1];
     world::copy_field(copy, word);
     char* first = copy;

@@ -22,43 +22,64 @@ int skipping = 0;                       // inside a hidden tag; kept across call
 
 constexpr std::size_t aligned_capacity = 254;  // aligned lines, with their "^", fit 255 characters
 
+// True when the next line end fills the screen and brings the pager.
+bool pager_due()
+{
+    return row + 1 == world::screen_depth - 1;
+}
+
 void scroll()
 {
+    const bool due = pager_due();
     row++;
-    if (row == world::screen_depth - 1) more();
+    if (due) more();
 }
 
-void write_span(const char* start, std::size_t length)
+// The bookkeeping of a line end, once its line feed is in the stream: the chunk emptied, the
+// line counted.
+void line_written()
 {
-    std::fwrite(start, 1, length, stdout);
+    buffer_index = 0;
+    chunk_buffer[0] = '\0';
+    scroll();
 }
 
-// Word-wrap the chunk at the screen width and write it, each line ended by newline. The chunk
-// is taken out first: the pager may fire between lines and write its own prompt through the
-// writer, and the rest of this chunk must survive that. It is taken out onto the stack, so
-// writing needs no memory: the out-of-memory message comes through here.
+// Word-wrap the chunk at the screen width and write it, each line ended as newline ends it.
+// The chunk is taken out first: the pager may fire between lines and write its own prompt
+// through the writer, and the rest of this chunk must survive that. It is taken out onto the
+// stack, so writing needs no memory: the out-of-memory message comes through here.
+//
+// The line feed of each line takes the place of the space at its break, which is not written,
+// or of the terminator after the last line, so the wrapped lines stand one after another in
+// `rest` and go out in one write: the lines gathered so far are written before a line end that
+// brings the pager, and the rest after the last line.
 void output_text()
 {
-    char rest[chunk_capacity];
+    char rest[chunk_capacity + 1];
     const std::size_t size = static_cast<std::size_t>(buffer_index);
     std::memcpy(rest, chunk_buffer, size);
     buffer_index = 0;
     chunk_buffer[0] = '\0';
 
     const std::size_t width = static_cast<std::size_t>(world::screen_width);
-    std::size_t start = 0;
-    for (;;) {
-        std::string_view line(rest + start, size - start);
-        std::size_t split = break_point(line, width);
-        if (split == 0) {
-            write_span(line.data(), line.size());
-            newline();
-            return;
+    std::size_t start = 0;    // where the line to break begins
+    std::size_t written = 0;  // how much of `rest` is written
+    auto end_line_at = [&](std::size_t feed) {
+        rest[feed] = '\n';
+        if (pager_due()) {
+            std::fwrite(rest + written, 1, feed + 1 - written, stdout);
+            written = feed + 1;
         }
-        write_span(line.data(), split);
-        newline();
+        line_written();
+    };
+    for (;;) {
+        std::size_t split = break_point(std::string_view(rest + start, size - start), width);
+        if (split == 0) break;
+        end_line_at(start + split);
         start += split + 1;
     }
+    end_line_at(size);
+    std::fwrite(rest + written, 1, size + 1 - written, stdout);
 }
 
 // An aligned line with its closing "^": the padding, then the text. Aligned lines are kept to
@@ -73,32 +94,55 @@ std::string aligned_line(std::size_t padding, std::string_view text)
     return line;
 }
 
+// The markup characters, which end a run of plain text.
+constexpr const char* markup_characters = "<>^~";
+
 // The one decoder of the markup: "<" opens a hidden tag that the next ">" closes, a ">"
 // outside a tag is dropped, "~" stands for a double quote and "^" ends the line (`end_line`);
-// `put` gets every other character. `hidden` is the tag state, which the caller keeps.
+// `put` gets every other character, in runs: a pointer and a length of plain text, which
+// stand in `text` itself except for the double quote of a "~". `hidden` is the tag state,
+// which the caller keeps.
 template <typename Put, typename End>
 void decode_markup(const char* text, int& hidden, Put put, End end_line)
 {
-    for (const char* c = text; *c != '\0'; c++) {
+    static constexpr char quote = '"';
+    const char* c = text;
+    for (;;) {
         if (hidden) {
-            if (*c == '>') hidden = 0;
+            c = std::strchr(c, '>');
+            if (c == nullptr) return;
+            hidden = 0;
+            c++;
             continue;
         }
+        const std::size_t run = std::strcspn(c, markup_characters);
+        if (run > 0) put(c, run);
+        c += run;
         switch (*c) {
+        case '\0': return;
         case '<': hidden = 1; break;
         case '>': break;
         case '^': end_line(); break;
-        case '~': put('"'); break;
-        default: put(*c); break;
+        case '~': put(&quote, 1); break;
         }
+        c++;
     }
 }
 
-void put_in_chunk(char c)
+// Append `length` characters to the chunk. A full chunk is written out when one more
+// character comes: an overlong paragraph is written as it fills.
+void put_in_chunk(const char* run, std::size_t length)
 {
-    if (buffer_index == chunk_capacity) output_text();  // an overlong paragraph is written as it fills
-    chunk_buffer[buffer_index++] = c;
-    chunk_buffer[buffer_index] = '\0';
+    while (length > 0) {
+        if (buffer_index == chunk_capacity) output_text();
+        const std::size_t room = static_cast<std::size_t>(chunk_capacity - buffer_index);
+        const std::size_t part = std::min(length, room);
+        std::memcpy(chunk_buffer + buffer_index, run, part);
+        buffer_index += static_cast<int>(part);
+        chunk_buffer[buffer_index] = '\0';
+        run += part;
+        length -= part;
+    }
 }
 
 }  // namespace
@@ -113,15 +157,13 @@ std::size_t break_point(std::string_view chunk, std::size_t width)
 
 void write_text(const char* text)
 {
-    decode_markup(text, skipping, [](char c) { put_in_chunk(c); }, [] { output_text(); });
+    decode_markup(text, skipping, put_in_chunk, output_text);
 }
 
 void newline()
 {
     std::fputc('\n', stdout);
-    buffer_index = 0;
-    chunk_buffer[0] = '\0';
-    scroll();
+    line_written();
 }
 
 void more()
@@ -157,7 +199,9 @@ std::string strip_tags(const char* text)
 {
     std::string stripped;
     int hidden = 0;  // a tag state of its own: the writer's `skipping` is not touched
-    decode_markup(text, hidden, [&stripped](char c) { stripped += c; }, [] {});
+    decode_markup(
+        text, hidden,
+        [&stripped](const char* run, std::size_t length) { stripped.append(run, length); }, [] {});
     return stripped;
 }
 

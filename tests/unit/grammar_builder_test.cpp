@@ -36,6 +36,13 @@ protected:
 
     int nodes() const { return count(root); }
 
+    // Release the tree and begin another, as a test of its own would.
+    void begin_another_tree()
+    {
+        release(root);
+        root = nullptr;
+    }
+
 private:
     static std::string shape_of(const world::grammar_type* node)
     {
@@ -118,6 +125,53 @@ TEST_F(GrammarTree, LongWordsAreStoredAndComparedOnTheirFirst40Characters)
     add(first40 + "xyz >one");
     add(first40 + "abc >two");
     EXPECT_EQ(shape(), first40 + "(>one >two)");
+}
+
+TEST_F(GrammarTree, LongWordsDeeperInTheTreeMeetOnTheirFirst40Characters)
+{
+    const std::string first40(40, 'w');
+    add("go " + first40 + "xyz >one");
+    add("go " + first40 + "abc *held >two");
+    add("go " + first40 + " >three");
+    EXPECT_EQ(shape(), "go(" + first40 + "(>one *held(>two) >three))");
+}
+
+TEST_F(GrammarTree, AWordAndItsLongerFormsAreDifferentWords)
+{
+    add("take >take");
+    add("taken >taken");
+    add("tak >tak");
+    add("take *held >drop");
+    EXPECT_EQ(shape(), "take(>take *held(>drop)) taken(>taken) tak(>tak)");
+}
+
+TEST_F(GrammarTree, AVerbFarDownTheRootsSiblingsTakesItsLaterStatements)
+{
+    // Enough verbs that the root's siblings pass any small table of words.
+    std::string expected;
+    for (int verb = 1; verb <= 300; verb++) {
+        add("v" + std::to_string(verb) + " >a" + std::to_string(verb));
+        if (verb > 1) expected += ' ';
+        expected += "v" + std::to_string(verb) + "(>a" + std::to_string(verb);
+        if (verb == 150) expected += " *held(>b150) at(*here(>c150))";
+        expected += ')';
+    }
+    add("v150 *held >b150");
+    add("v150 at *here >c150");
+    add("v150 *held >b150");
+    EXPECT_EQ(shape(), expected);
+    EXPECT_EQ(nodes(), 600 + 5);
+}
+
+TEST_F(GrammarTree, ATreeBegunAfterAnotherOneSharesNothingWithIt)
+{
+    add("take *present >take");
+    add("drop *held >drop");
+    begin_another_tree();
+    add("drop *held >discard");
+    add("take *present >get");
+    add("drop *here >leave");
+    EXPECT_EQ(shape(), "drop(*held(>discard) *here(>leave)) take(*present(>get))");
 }
 
 }  // namespace
