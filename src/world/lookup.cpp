@@ -2,6 +2,7 @@
 // the object labels, and the index of the function list.
 #include "world/lookup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -20,6 +21,7 @@ std::deque<std::string> game_names;           // copies of the names the game de
                                               // objects and variables before it rebuilds
 word_table<function_type*> functions;         // function records by full name (never freed)
 bool vocabulary_entered = false;              // meanings holds the fixed vocabulary
+std::size_t longest_meaning = 0;              // the length of the longest name in meanings
 
 constexpr struct {
     const char* name;
@@ -35,6 +37,7 @@ constexpr struct {
 word_meaning& enter(const char* name)
 {
     bool added;
+    longest_meaning = std::max(longest_meaning, std::strlen(name));
     return meanings.enter(name, added);
 }
 
@@ -74,6 +77,9 @@ void enter_vocabulary()
 const word_meaning* meaning_of(const char* word)
 {
     if (!vocabulary_entered) enter_vocabulary();
+    // A word longer than every name names nothing; a long literal of a "write" line is not
+    // hashed whole for each table it is tried against.
+    if (strnlen(word, longest_meaning + 1) > longest_meaning) return nullptr;
     return meanings.find(word);
 }
 
@@ -105,6 +111,7 @@ void rebuild_indexes()
 {
     meanings.clear();
     game_names.clear();
+    longest_meaning = 0;
     enter_vocabulary();
     for (variable_type* record = variable_table; record; record = record->next) {
         word_meaning& meaning = enter_game_name(record->name);
