@@ -20,6 +20,7 @@
 #include "values/references.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/lookup.h"
 #include "world/settings.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -157,13 +158,17 @@ int cmd_centre()
 void write_item(const char* item)
 {
     if (text::macro_resolve(item)) return;
-    if (world::variable_type* variable = values::variable_resolve(item)) {
+    // Most items of a "write" line are literals, some a paragraph long: one longer than every
+    // name is no variable, constant or object, and is not looked up whole for each.
+    const bool nameable = world::may_name(item);
+    if (world::variable_type* variable = nameable ? values::variable_resolve(item) : nullptr) {
         write_number(variable->value);
-    } else if (world::constant_type* constant = values::constant_resolve(item)) {
+    } else if (world::constant_type* constant = nameable ? values::constant_resolve(item) : nullptr) {
         write_number(constant->value);
     } else if (world::is(item, "$text")) {
         text::write_text(world::textString);
-    } else if (world::object_type* record = world::object_at(values::object_resolve(item))) {
+    } else if (world::object_type* record =
+                   nameable ? world::object_at(values::object_resolve(item)) : nullptr) {
         text::write_text(record->label);
     } else if (values::object_element_resolve(item)) {
         write_number(values::oec);

@@ -77,10 +77,13 @@ void enter_vocabulary()
 const word_meaning* meaning_of(const char* word)
 {
     if (!vocabulary_entered) enter_vocabulary();
-    // A word longer than every name names nothing; a long literal of a "write" line is not
-    // hashed whole for each table it is tried against.
-    if (strnlen(word, longest_meaning + 1) > longest_meaning) return nullptr;
     return meanings.find(word);
+}
+
+bool may_name(const char* word)
+{
+    if (!vocabulary_entered) enter_vocabulary();
+    return strnlen(word, longest_meaning + 1) <= longest_meaning;
 }
 
 variable_type* find_variable(const char* name)

@@ -30,6 +30,10 @@ struct word_meaning {
 // What `word` names, or null when it names nothing in any table.
 const word_meaning* meaning_of(const char* word);
 
+// False when `word` is longer than every name the index holds, so that meaning_of would find
+// nothing; it reads no more of the word than the longest name and one character.
+bool may_name(const char* word);
+
 // Each finder returns what a walk of its list from the head would find first, or null / 0.
 variable_type* find_variable(const char* name);
 constant_type* find_constant(const char* name);
