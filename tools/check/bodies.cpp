@@ -3,6 +3,7 @@
 #include "check/bodies.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "check/names.h"
 #include "check/source.h"
 #include "check/suggest.h"
+#include "interpreter/commands.h"
 #include "values/value.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
@@ -25,19 +27,27 @@ namespace {
 
 using words_type = std::vector<std::string>;
 
-// The commands of the function language and the fewest words a line of each must have.
+// The words that begin a body line and the fewest words a line of each must have: the block
+// and loop words, which the engine performs itself, then the interpreter's own commands.
 struct command_form {
     const char* name;
     std::size_t fewest;
 };
-constexpr command_form commands[] = {
-    {"if", 4},      {"ifstring", 4}, {"else", 1},   {"endif", 1},     {"endall", 1},
-    {"repeat", 1},  {"until", 4},    {"loop", 1},   {"endloop", 1},   {"break", 1},
-    {"look", 1},    {"more", 1},     {"terminate", 1}, {"endgame", 1}, {"override", 1},
-    {"execute", 2}, {"points", 2},   {"right", 2},  {"centre", 2},    {"write", 1},
-    {"print", 1},   {"set", 4},      {"clear", 1},  {"ensure", 4},    {"travel", 2},
-    {"move", 4},    {"proxy", 1},
+constexpr command_form block_forms[] = {
+    {"if", 4},     {"ifstring", 4}, {"else", 1}, {"endif", 1},   {"endall", 1},
+    {"repeat", 1}, {"until", 4},    {"loop", 1}, {"endloop", 1}, {"break", 1},
 };
+
+const std::vector<command_form>& command_forms()
+{
+    static const std::vector<command_form> forms = [] {
+        std::vector<command_form> all(std::begin(block_forms), std::end(block_forms));
+        for (const interpreter::command_type& command : interpreter::command_list())
+            all.push_back({command.name, static_cast<std::size_t>(command.fewest_words)});
+        return all;
+    }();
+    return forms;
+}
 
 const std::vector<std::string> numeric_operators = {"=", "==", ">", "<", "is", "isnt", "has",
                                                     "hasnt", "!=", "<>", ">=", "=>", "<=", "=<",
@@ -53,7 +63,7 @@ const std::vector<std::string> declaration_words = {"object", "location", "varia
 std::vector<std::string> command_names()
 {
     std::vector<std::string> names;
-    for (const command_form& form : commands) names.emplace_back(form.name);
+    for (const command_form& form : command_forms()) names.emplace_back(form.name);
     return names;
 }
 
@@ -314,7 +324,7 @@ void check_command(const words_type& words)
 {
     const std::string& command = words[0];
     const command_form* form = nullptr;
-    for (const command_form& candidate : commands)
+    for (const command_form& candidate : command_forms())
         if (command == candidate.name) form = &candidate;
     if (form == nullptr) {
         if (command[0] == '}')
