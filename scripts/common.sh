@@ -18,26 +18,27 @@ narv_install() {
   fi
 }
 
-# narv_ensure_toolchain [play]: installs what building needs when some of it is missing and
+# narv_ensure_toolchain [build]: installs what building needs when some of it is missing and
 # we may (root with apt-get): cmake, g++ and make, and for the tests GoogleTest and python3
 # (the ctest case layers/includes runs scripts/layers, and is left out of a tree configured
-# without it). With "play" neither is checked nor installed, since playing builds no tests.
+# without it). With "build" neither is checked nor installed, for a build without the tests
+# (playing, fuzzing).
 narv_ensure_toolchain() {
   local purpose=${1:-test}
   local missing=()
   command -v cmake >/dev/null 2>&1 || missing+=(cmake)
   command -v g++ >/dev/null 2>&1 || missing+=(g++)
   command -v make >/dev/null 2>&1 || missing+=(make)
-  if [[ $purpose != play && ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
+  if [[ $purpose != build && ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
     missing+=(GoogleTest)
   fi
-  if [[ $purpose != play ]] && ! command -v python3 >/dev/null 2>&1; then
+  if [[ $purpose != build ]] && ! command -v python3 >/dev/null 2>&1; then
     missing+=(python3)
   fi
   ((${#missing[@]} == 0)) && return 0
 
   local packages=(cmake g++ make)
-  [[ $purpose != play ]] && packages+=(libgtest-dev python3)
+  [[ $purpose != build ]] && packages+=(libgtest-dev python3)
   narv_install "${missing[*]}" "${packages[@]}"
 }
 
