@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "check/source.h"
@@ -11,19 +12,22 @@ namespace check {
 
 namespace {
 
-struct finding {
-    long line;
-    severity kind;
-    std::string text;
-};
-
 std::vector<finding> findings;  // in the order they were made
 
 }  // namespace
 
+void report(finding found)
+{
+    findings.push_back(std::move(found));
+}
+
 void report(long line, severity kind, const std::string& text)
 {
-    findings.push_back({line, kind, text});
+    finding found;
+    found.where.line = line;
+    found.kind = kind;
+    found.text = text;
+    report(std::move(found));
 }
 
 void error(long line, const std::string& text)
@@ -39,11 +43,11 @@ void warning(long line, const std::string& text)
 totals write_findings(const char* file_name)
 {
     std::stable_sort(findings.begin(), findings.end(),
-                     [](const finding& a, const finding& b) { return a.line < b.line; });
+                     [](const finding& a, const finding& b) { return a.where.line < b.where.line; });
     totals counted;
     for (const finding& found : findings) {
         bool is_error = found.kind == severity::error;
-        std::printf("%s:%ld: %s: %s\n", file_name, physical_line(found.line),
+        std::printf("%s:%ld: %s: %s\n", file_name, physical_line(found.where.line),
                     is_error ? "error" : "warning", found.text.c_str());
         if (is_error) counted.errors++; else counted.warnings++;
     }
