@@ -40,18 +40,24 @@ void warning(long line, const std::string& text)
     report(line, severity::warning, text);
 }
 
-totals write_findings(const char* file_name)
+std::vector<finding> take_findings()
 {
     std::stable_sort(findings.begin(), findings.end(),
                      [](const finding& a, const finding& b) { return a.where.line < b.where.line; });
+    std::vector<finding> taken;
+    taken.swap(findings);
+    return taken;
+}
+
+totals write_findings(const char* file_name)
+{
     totals counted;
-    for (const finding& found : findings) {
+    for (const finding& found : take_findings()) {
         bool is_error = found.kind == severity::error;
         std::printf("%s:%ld: %s: %s\n", file_name, physical_line(found.where.line),
                     is_error ? "error" : "warning", found.text.c_str());
         if (is_error) counted.errors++; else counted.warnings++;
     }
-    findings.clear();
     return counted;
 }
 

@@ -45,6 +45,10 @@ void report(long line, severity kind, const std::string& text);
 void error(long line, const std::string& text);
 void warning(long line, const std::string& text);
 
+// Every finding made so far, sorted by line (findings of one line in the order they were
+// made); the list is emptied.
+std::vector<finding> take_findings();
+
 // Write every finding as "FILE:LINE: error: TEXT" or "FILE:LINE: warning: TEXT" to standard
 // output, sorted by line (findings of one line in the order they were made), with LINE the
 // line of the file as an editor counts it. Returns the numbers of errors and warnings.
