@@ -25,14 +25,11 @@ using parser::word;
 
 namespace {
 
-// An object's function is named by the header word cut to this many characters, "_" and the
-// object's label.
-constexpr std::size_t function_part_capacity = 59;
-
 /* The reader's working state for one load. */
 int error_count = 0;                          // errors reported so far
-long line_number = 0;                         // line counter of the current pass (a long: a
-                                              // file may hold more lines than an int counts)
+long& line_number = text::reading_line;       // line counter of the current pass, the line of
+                                              // its messages (a long: a file may hold more
+                                              // lines than an int counts)
 int current_record = 0;                       // object declared last (second pass)
 int last_location = 0;                        // location declared last (second pass)
 world::variable_type* last_variable = nullptr;  // tail of the variable list
@@ -76,20 +73,31 @@ int words_after_keyword()
     return parser::word_count() - 1;
 }
 
+/* The load-time messages, each about a word of the line being read. */
+
+void report_too_few_words(text::message_kind kind)
+{
+    text::diagnose(kind, word[0], 0, "^ERROR: In line %ld, \"%s\" keyword with insufficient parameters.^",
+                   line_number, word[0] ? word[0] : "");
+}
+
+// Report the word word[index] as unknown: the keyword of the line or one of its attributes.
+void report_unknown_keyword(int index)
+{
+    text::diagnose(index == 0 ? text::message_kind::unknown_keyword : text::message_kind::unknown_attribute,
+                   word[index], 0, "^ERROR: In line %ld, unknown keyword \"%s\".^", line_number,
+                   word[index] ? word[index] : "");
+    error_count++;
+}
+
 // True when the line has at least `needed` words after its keyword; a shorter line is
 // reported and counted as an error.
 bool has_words(int needed)
 {
     if (words_after_keyword() >= needed) return true;
-    noproperr(line_number);
+    report_too_few_words(text::message_kind::too_few_words);
     error_count++;
     return false;
-}
-
-void count_error(const char* format, const char* text)
-{
-    text::write_error(format, line_number, text);
-    error_count++;
 }
 
 /* First pass. */
@@ -106,7 +114,10 @@ void define_functions()
             record->self = 0;
         } else if (world::objects == 0) {
             delete record;
-            count_error("^ERROR: In line %ld, non-global function before object or location.^", "");
+            text::diagnose(text::message_kind::function_before_record, name, 0,
+                           "^ERROR: In line %ld, non-global function before object or location.^",
+                           line_number);
+            error_count++;
             continue;
         } else {
             world::copy_field(record->name, name, function_part_capacity);
@@ -125,12 +136,13 @@ void define_functions()
 void declare_object()
 {
     if (words_after_keyword() < 2) {
-        noproperr(line_number);
+        report_too_few_words(text::message_kind::unnamed_record);
         if (!keep_going) terminate(exit_unnamed_object);
     }
     world::objects++;
     if (world::objects == world::max_objects + 1) {
-        text::write_error("^ERROR: Maximum number of objects exceeded, can't continue.^");
+        text::diagnose(text::message_kind::too_many_objects, word[0], world::max_objects,
+                       "^ERROR: Maximum number of objects exceeded, can't continue.^");
         if (!keep_going) terminate(exit_too_many_objects);
         world::objects--;
         return;
@@ -263,8 +275,9 @@ void set_element(world::object_type* record, std::int32_t index)
 {
     if (!has_words(1)) return;
     if (index < 0 || index >= world::element_count) {
-        text::write_error("^ERROR: In line %ld, constant \"%s\" names no element (%d).^",
-                                 line_number, word[0], index);
+        text::diagnose(text::message_kind::no_such_element, word[0], index,
+                       "^ERROR: In line %ld, constant \"%s\" names no element (%d).^", line_number,
+                       word[0], index);
         error_count++;
         return;
     }
@@ -277,7 +290,8 @@ void set_exit(world::object_type* record, int direction)
     if (world::is(word[1], "nowhere")) return;
     std::int32_t target = values::object_resolve(word[1]);
     if (!world::valid_object(target)) {
-        unkobjerr(line_number, 1);
+        text::diagnose(text::message_kind::unknown_exit_target, word[1], 0,
+                       "^ERROR: In line %ld, reference to undefined item \"%s\".^", line_number, word[1]);
         error_count++;
         return;
     }
@@ -290,8 +304,7 @@ void set_attributes(world::object_type* record)
     for (int index = 1; word[index] != nullptr; index++) {
         std::int32_t bit = world::attribute_resolve(word[index]);
         if (bit == 0) {
-            unkkeyerr(line_number, index);
-            error_count++;
+            report_unknown_keyword(index);
         } else {
             record->attributes |= bit;
         }
@@ -357,8 +370,7 @@ void apply_property()
         constant = values::constant_resolve(keyword);
         if (constant == nullptr) element = world::element_resolve(keyword);
         if (constant == nullptr && element == -1) {
-            unkkeyerr(line_number, 0);
-            error_count++;
+            report_unknown_keyword(0);
             return;
         }
     }
@@ -366,8 +378,12 @@ void apply_property()
     if (record == nullptr) {
         // Past the 499th record (only when keep_going lets the load go on) the lines belong
         // to a record that was dropped and was reported already.
-        if (current_record == 0)
-            count_error("^ERROR: In line %ld, \"%s\" property before any object or location.^", keyword);
+        if (current_record == 0) {
+            text::diagnose(text::message_kind::property_before_record, keyword, 0,
+                           "^ERROR: In line %ld, \"%s\" property before any object or location.^",
+                           line_number, keyword);
+            error_count++;
+        }
         return;
     }
     if (property) property->apply(record);
@@ -414,6 +430,7 @@ void read_gamefile()
     second_pass();
 
     world::loading = false;
+    line_number = 0;
     if (error_count == 0 || keep_going) return;
     if (error_count == 1) {
         text::write_text("1 error detected.^");
@@ -421,29 +438,6 @@ void read_gamefile()
         text::write_error("%d errors detected.^", error_count);
     }
     terminate(exit_load_errors);
-}
-
-long current_line()
-{
-    return line_number;
-}
-
-void noproperr(long line)
-{
-    text::write_error("^ERROR: In line %ld, \"%s\" keyword with insufficient parameters.^", line,
-                             word[0] ? word[0] : "");
-}
-
-void unkkeyerr(long line, int index)
-{
-    text::write_error("^ERROR: In line %ld, unknown keyword \"%s\".^", line,
-                             word[index] ? word[index] : "");
-}
-
-void unkobjerr(long line, int index)
-{
-    text::write_error("^ERROR: In line %ld, reference to undefined item \"%s\".^", line,
-                             word[index] ? word[index] : "");
 }
 
 }  // namespace loader

@@ -1,5 +1,7 @@
-// reader.h: loading a game file into the world tables, and the load-time error reporters.
+// reader.h: loading a game file into the world tables.
 #pragma once
+
+#include <cstddef>
 
 namespace loader {
 
@@ -9,15 +11,12 @@ namespace loader {
 // with their property lines, and counted errors neither print the count nor end the program.
 extern bool keep_going;                       // set by narv-check only
 
-// The number of the line being read in the current pass (the line of a load-time message).
-long current_line();
+// An object's function is named by the header word cut to this many characters, "_" and the
+// object's label.
+constexpr std::size_t function_part_capacity = 59;
 
 // Load the declarations of the open game file in two passes. Ends the program on errors.
+// Each load-time message is a text::diagnostic about the line being read.
 void read_gamefile();
-
-// Load-time messages; the reader counts the errors they report.
-void noproperr(long line);
-void unkkeyerr(long line, int index);
-void unkobjerr(long line, int index);
 
 }  // namespace loader
