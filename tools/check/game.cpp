@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "check/bodies.h"
@@ -286,6 +287,10 @@ void check_reachability()
     for (const std::string& name : reached)
         if (!function_exists(name)) runnable.push_back(name);
     for (const std::string& action : actions) runnable.push_back(action);
+    // What an object's function may have been meant to be named: an action or a record's own.
+    std::vector<std::string> record_names(actions.begin(), actions.end());
+    record_names.insert(record_names.end(), record_functions.begin(), record_functions.end());
+    const word_list global_candidates(std::move(runnable)), record_candidates(std::move(record_names));
     for (const world::function_type* function = world::function_table; function; function = function->next) {
         std::string name = function->name;
         if (reached.count(name)) continue;
@@ -312,11 +317,7 @@ void check_reachability()
             if (written.size() > ending.size() && written.compare(written.size() - ending.size(), ending.size(), ending) == 0)
                 written.erase(written.size() - ending.size());
         }
-        std::vector<std::string> candidates = runnable;
-        if (function->self != 0) {
-            candidates.assign(actions.begin(), actions.end());
-            candidates.insert(candidates.end(), record_functions.begin(), record_functions.end());
-        }
+        const word_list& candidates = function->self != 0 ? record_candidates : global_candidates;
         warning(header_line_of(function), "function \"" + name + "\" is never run: no action, call or "
                                           "interpreter hook reaches it" +
                                               (form_hint.empty() ? did_you_mean(written, candidates) : form_hint));

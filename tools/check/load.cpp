@@ -36,9 +36,11 @@ void collect(const text::diagnostic& reported)
                         reported.number});
 }
 
-std::vector<std::string> keyword_candidates()
+// The words a line may begin with: the keywords, the directions, the elements and the
+// constants of the game.
+word_list keyword_candidates()
 {
-    std::vector<std::string> found = keyword_names();
+    std::vector<std::string> found = keyword_names().words();
     found.insert(found.end(), direction_names().begin(), direction_names().end());
     found.insert(found.end(), element_names().begin(), element_names().end());
     for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
@@ -66,14 +68,14 @@ long end_of_indented_body(long header)
     return static_cast<long>(lines.size()) - 1;
 }
 
-// The finding's text for one load-time message.
-std::string text_for(const load_message& message)
+// The finding's text for one load-time message; `keywords` are the keyword candidates.
+std::string text_for(const load_message& message, const word_list& keywords)
 {
     const std::string& word = message.word;
     switch (message.kind) {
     case text::message_kind::unknown_keyword:
         if (word[0] == '}') return "\"" + word + "\" outside any function body: no header opens a body here";
-        return "unknown keyword \"" + word + "\"" + did_you_mean(word, keyword_candidates());
+        return "unknown keyword \"" + word + "\"" + did_you_mean(word, keywords);
     case text::message_kind::unknown_attribute:
         return "unknown attribute \"" + word + "\"" + did_you_mean(word, attribute_names());
     case text::message_kind::unnamed_record:
@@ -135,6 +137,7 @@ void report_load_messages()
         swallowed.emplace_back(line, end);
         line = end;
     }
+    const word_list keywords = keyword_candidates();
     for (const load_message& message : messages) {
         bool explained = false;
         for (auto [first, last] : swallowed)
@@ -146,7 +149,7 @@ void report_load_messages()
         finding found;
         found.where = message.where;
         found.code = text::code_of(message.kind);
-        found.text = text_for(message) + (piece ? " (in the part past the line capacity)" : "");
+        found.text = text_for(message, keywords) + (piece ? " (in the part past the line capacity)" : "");
         report(std::move(found));
     }
     messages.clear();
