@@ -206,40 +206,6 @@ void declare_grammar()
     build_grammar_table(world::grammar_table);
 }
 
-// The declarations of the first pass. A restart reads again only the objects and the
-// variables; the other tables keep what the first load built.
-struct declaration_type {
-    const char* name;
-    void (*declare)();
-    bool on_restart;
-};
-
-constexpr declaration_type declarations[] = {
-    {"object", declare_object, true},     {"location", declare_object, true},
-    {"variable", declare_variable, true}, {"grammar", declare_grammar, false},
-    {"synonym", declare_synonym, false},  {"constant", declare_constant, false},
-    {"filter", declare_filter, false},
-};
-
-void first_pass()
-{
-    static const world::keyword_index<declaration_type> index(declarations);
-    game_seek(0);
-    line_number = 0;
-    while (next_line()) {
-        bool header = world::text_buffer[0] == '{';
-        parser::encapsulate();
-        if (word[0] == nullptr) continue;
-        if (header) {
-            if (!world::restarting) define_functions();
-            skip_body();
-            continue;
-        }
-        const declaration_type* declaration = index.find(word[0]);
-        if (declaration && (declaration->on_restart || !world::restarting)) declaration->declare();
-    }
-}
-
 /* Second pass. */
 
 // A value word of an element line: "here" is the location declared last.
@@ -311,15 +277,6 @@ void set_attributes(world::object_type* record)
     }
 }
 
-bool passed_over_in_second_pass(const char* keyword)
-{
-    static constexpr const char* keywords[] = {"variable", "constant", "parameter", "prefix",
-                                               "synonym", "grammar", "filter"};
-    for (const char* passed : keywords)
-        if (world::is(keyword, passed)) return true;
-    return false;
-}
-
 void set_static(world::object_type* record)
 {
     record->nosave = 1;
@@ -343,32 +300,64 @@ void set_long(world::object_type* record)
     world::copy_field(record->described, word[1]);
 }
 
-// The property words; a direction, a constant or an element name is a property line too.
-struct property_type {
-    const char* name;
-    void (*apply)(world::object_type* record);
+// The keywords. A restart reads again only the objects and the variables; the other tables
+// keep what the first load built.
+constexpr keyword_type keywords[] = {
+    {"object", keyword_role::object, declare_object, nullptr, true, true},
+    {"location", keyword_role::location, declare_object, nullptr, true, true},
+    {"variable", keyword_role::declaration, declare_variable, nullptr, true, true},
+    {"grammar", keyword_role::declaration, declare_grammar, nullptr, false, false},
+    {"synonym", keyword_role::declaration, declare_synonym, nullptr, false, true},
+    {"constant", keyword_role::declaration, declare_constant, nullptr, false, true},
+    {"filter", keyword_role::declaration, declare_filter, nullptr, false, true},
+    {"parameter", keyword_role::ignored, nullptr, nullptr, false, false},
+    {"prefix", keyword_role::ignored, nullptr, nullptr, false, false},
+    {"has", keyword_role::property, nullptr, set_attributes, false, false},
+    {"static", keyword_role::property, nullptr, set_static, false, false},
+    {"player", keyword_role::property, nullptr, set_player, false, false},
+    {"short", keyword_role::property, nullptr, set_short, false, false},
+    {"long", keyword_role::property, nullptr, set_long, false, false},
 };
 
-constexpr property_type properties[] = {
-    {"has", set_attributes}, {"static", set_static}, {"player", set_player},
-    {"short", set_short},    {"long", set_long},
-};
-
-void apply_property()
+const keyword_type* keyword_of(const char* first_word)
 {
-    const char* keyword = word[0];
-    if (world::is(keyword, "object") || world::is(keyword, "location")) {
-        open_record(keyword[0] == 'l');
+    static const world::keyword_index<keyword_type> index(keywords);
+    return index.find(first_word);
+}
+
+void first_pass()
+{
+    game_seek(0);
+    line_number = 0;
+    while (next_line()) {
+        bool header = world::text_buffer[0] == '{';
+        parser::encapsulate();
+        if (word[0] == nullptr) continue;
+        if (header) {
+            if (!world::restarting) define_functions();
+            skip_body();
+            continue;
+        }
+        const keyword_type* keyword = keyword_of(word[0]);
+        if (keyword && keyword->declare && (keyword->on_restart || !world::restarting)) keyword->declare();
+    }
+}
+
+// A line of the second pass that begins with `keyword` (null for a word that is no keyword).
+void apply_property(const keyword_type* keyword)
+{
+    if (keyword && (keyword->role == keyword_role::object || keyword->role == keyword_role::location)) {
+        open_record(keyword->role == keyword_role::location);
         return;
     }
-    static const world::keyword_index<property_type> index(properties);
-    const property_type* property = index.find(keyword);
-    const int direction = world::direction_resolve(keyword);
+    const keyword_type* property = keyword && keyword->role == keyword_role::property ? keyword : nullptr;
+    const char* first_word = word[0];
+    const int direction = world::direction_resolve(first_word);
     const world::constant_type* constant = nullptr;
     int element = -1;
     if (property == nullptr && direction == -1) {
-        constant = values::constant_resolve(keyword);
-        if (constant == nullptr) element = world::element_resolve(keyword);
+        constant = values::constant_resolve(first_word);
+        if (constant == nullptr) element = world::element_resolve(first_word);
         if (constant == nullptr && element == -1) {
             report_unknown_keyword(0);
             return;
@@ -379,9 +368,9 @@ void apply_property()
         // Past the 499th record (only when keep_going lets the load go on) the lines belong
         // to a record that was dropped and was reported already.
         if (current_record == 0) {
-            text::diagnose(text::message_kind::property_before_record, keyword, 0,
+            text::diagnose(text::message_kind::property_before_record, first_word, 0,
                            "^ERROR: In line %ld, \"%s\" property before any object or location.^",
-                           line_number, keyword);
+                           line_number, first_word);
             error_count++;
         }
         return;
@@ -403,8 +392,11 @@ void second_pass()
             continue;
         }
         parser::encapsulate();
-        if (word[0] == nullptr || passed_over_in_second_pass(word[0])) continue;
-        apply_property();
+        if (word[0] == nullptr) continue;
+        const keyword_type* keyword = keyword_of(word[0]);
+        if (keyword && (keyword->role == keyword_role::declaration || keyword->role == keyword_role::ignored))
+            continue;
+        apply_property(keyword);
     }
 }
 
@@ -416,6 +408,11 @@ void create_builtin_variables()
 }
 
 }  // namespace
+
+std::span<const keyword_type> keyword_list()
+{
+    return keywords;
+}
 
 void read_gamefile()
 {
