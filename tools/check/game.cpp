@@ -13,6 +13,8 @@
 #include "check/names.h"
 #include "check/source.h"
 #include "check/suggest.h"
+#include "control/meta.h"
+#include "loader/reader.h"
 #include "parser/tokenizer.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
@@ -30,9 +32,18 @@ const std::vector<std::string> hooks = {"+before", "+intro", "+eachturn", "+afte
 // The names the interpreter forms for a record: its look, movement and per-turn functions.
 const std::vector<std::string> record_functions = {"look", "movement", "eachturn"};
 
-bool is_record_keyword(const std::string& keyword)
+// The loader's entry for `word`, or null when it is no keyword.
+const loader::keyword_type* keyword_of(const std::string& word)
 {
-    return keyword == "object" || keyword == "location";
+    for (const loader::keyword_type& keyword : loader::keyword_list())
+        if (word == keyword.name) return &keyword;
+    return nullptr;
+}
+
+bool is_record_keyword(const std::string& word)
+{
+    const loader::keyword_type* keyword = keyword_of(word);
+    return keyword && (keyword->role == loader::keyword_role::object || keyword->role == loader::keyword_role::location);
 }
 
 // Reader line of each record's declaration, by record number.
@@ -57,15 +68,14 @@ bool has_capital(const std::string& word)
 // are tested before the grammar, on the first eight letters like every player word.
 void check_meta_word(long line, const std::string& first)
 {
-    static const std::vector<std::string> meta = {"quit", "q", "restart", "undo", "again", "g",
-                                                  "save", "restore", "info"};
-    for (const std::string& command : meta) {
-        if (!parser::words_match(first.c_str(), command.c_str())) continue;
+    for (const control::meta_command_type& meta : control::meta_command_list()) {
+        const std::string command = meta.name;
+        if (!parser::words_match(first.c_str(), meta.name)) continue;
         warning(line, "the interpreter's own command \"" + command + "\" takes the word \"" + first +
                           "\" before the grammar, so this statement never matches");
         return;
     }
-    if (first.compare(0, 3, "ver") == 0)
+    if (first.rfind(control::version_prefix, 0) == 0)
         warning(line, "the interpreter shows its version for every word that begins with \"ver\", "
                       "so this statement never matches");
 }
@@ -99,7 +109,7 @@ void check_statement_words(long line, const std::vector<std::string>& words)
                         "the player's commands are lower-cased");
         }
     }
-    if (objects_positions > 4)
+    if (objects_positions > world::noun_cells)
         warning(line, "more than four object positions: the fifth object is looked for but not kept");
     bool has_action = false;
     for (std::size_t index = 1; index < words.size(); index++) has_action = has_action || words[index][0] == '>';
@@ -191,9 +201,8 @@ void check_declarations()
         if (lines[line].in_body || words.empty()) continue;
         if (is_record_keyword(words[0])) record++;
         if (words[0] == "player") player_line = true;
-        static const std::vector<std::string> named = {"object", "location", "variable", "constant",
-                                                       "synonym", "filter"};
-        if (words.size() >= 2 && is_one_of(named, words[0]) &&
+        const loader::keyword_type* keyword = keyword_of(words[0]);
+        if (words.size() >= 2 && keyword && keyword->names_entry &&
             static_cast<int>(words[1].size()) > world::name_capacity) {
             const std::string capacity = std::to_string(world::name_capacity);
             warning(line, "the name \"" + words[1] + "\" is longer than " + capacity + " characters; only its first " +

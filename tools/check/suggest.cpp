@@ -2,7 +2,13 @@
 #include "check/suggest.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <utility>
+
+#include "loader/reader.h"
+#include "text/macros.h"
+#include "world/lookup.h"
+#include "world/vocabulary.h"
 
 namespace check {
 
@@ -157,68 +163,54 @@ std::string did_you_mean(const std::string& typed, const word_list& candidates)
 
 const word_list& attribute_names()
 {
-    static const word_list names = {
-        "VISITED", "DARK", "ON_WATER", "UNDER_WATER", "WITHOUT_AIR", "OUTDOORS", "MID_AIR",
-        "TIGHT_ROPE", "POLLUTED", "SOLVED", "MID_WATER", "DARKNESS", "CLOSED", "LOCKED", "DEAD",
-        "IGNITABLE", "WORN", "CONCEALING", "LUMINOUS", "WEARABLE", "CLOSABLE", "LOCKABLE",
-        "ANIMATE", "LIQUID", "CONTAINER", "SURFACE", "PLURAL", "FLAMMABLE", "BURNING",
-        "LOCATION", "ON", "DAMAGED", "FEMALE", "POSSESSIVE", "OUT_OF_REACH", "TOUCHED", "SCORED",
-        "SITTING", "CUSTOM1", "CUSTOM2", "CUSTOM3", "CUSTOM4", "CUSTOM5"};
+    static const word_list names = names_of(world::attribute_list());
     return names;
 }
 
 const word_list& direction_names()
 {
-    static const word_list names = {"north", "south", "east", "west",
-                                                   "northeast", "northwest", "southeast",
-                                                   "southwest", "up", "down", "in", "out"};
+    static const word_list names = names_of(world::direction_list());
     return names;
 }
 
 const word_list& element_names()
 {
-    static const word_list names = {"group", "one", "two", "three", "next",
-                                                   "previous", "mass", "quantity", "capacity",
-                                                   "points", "counter", "index", "status",
-                                                   "parent"};
+    static const word_list names = names_of(world::element_list());
     return names;
 }
 
 const word_list& keyword_names()
 {
-    static const word_list names = {
-        "object", "location", "variable", "constant", "synonym", "filter", "grammar",
-        "parameter", "prefix", "has", "static", "player", "short", "long"};
+    static const word_list names = names_of(loader::keyword_list());
     return names;
 }
 
 const word_list& fixed_value_words()
 {
-    static const word_list names = {
-        "objects", "screen_width", "screen_depth", "destination", "$integer", "*held", "*here",
-        "*anywhere", "*present", "scenery", "heavy", "interpreter", "random", "true", "false",
-        "null", "nowhere"};
+    static const word_list names = names_of(world::fixed_word_list());
     return names;
 }
 
 const word_list& reference_words()
 {
-    static const word_list names = {"noun1", "noun2", "noun3", "noun4",
-                                                   "player", "here", "self"};
+    static const word_list names = names_of(world::object_word_list());
     return names;
 }
 
 const word_list& scope_words()
 {
-    static const word_list names = {"*held", "*here", "*anywhere", "*present"};
+    static const word_list names = [] {
+        std::vector<std::string> found;
+        for (const world::named_value& entry : world::fixed_word_list())
+            if (entry.value == static_cast<std::int32_t>(world::fixed_word::scope_word)) found.emplace_back(entry.name);
+        return word_list(std::move(found));
+    }();
     return names;
 }
 
 const word_list& macro_names()
 {
-    static const word_list names = {
-        "list", "the", "is", "isnt", "does", "doesnt", "s", "names", "+names", "label",
-        "List", "The", "Is", "Isnt", "Does", "Doesnt"};
+    static const word_list names = names_of(text::macro_list());
     return names;
 }
 

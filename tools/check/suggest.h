@@ -3,7 +3,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace check {
@@ -41,6 +43,15 @@ private:
     mutable std::vector<node_type> tree;      // built by the first search; node 0 is the root
 };
 
+// The names of a table whose entries have a `name`, in its order.
+template <typename Entry>
+word_list names_of(std::span<const Entry> table)
+{
+    std::vector<std::string> names;
+    for (const Entry& entry : table) names.emplace_back(entry.name);
+    return word_list(std::move(names));
+}
+
 // True when `word` is one of `list`.
 bool is_one_of(const std::vector<std::string>& list, const std::string& word);
 bool is_one_of(const word_list& list, const std::string& word);
@@ -58,7 +69,8 @@ std::string nearest(const std::string& typed, const word_list& candidates);
 // " (did you mean "X"?)" for the nearest candidate, or "" when none is near.
 std::string did_you_mean(const std::string& typed, const word_list& candidates);
 
-// The fixed vocabulary, for suggestions (the interpreter's resolvers decide what is valid).
+// The fixed vocabulary, from the interpreter's own tables in their order, for suggestions
+// (the interpreter's resolvers decide what is valid).
 const word_list& attribute_names();
 const word_list& direction_names();
 const word_list& element_names();
