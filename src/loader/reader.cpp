@@ -319,12 +319,6 @@ constexpr keyword_type keywords[] = {
     {"long", keyword_role::property, nullptr, set_long, false, false},
 };
 
-const keyword_type* keyword_of(const char* first_word)
-{
-    static const world::keyword_index<keyword_type> index(keywords);
-    return index.find(first_word);
-}
-
 void first_pass()
 {
     game_seek(0);
@@ -338,7 +332,7 @@ void first_pass()
             skip_body();
             continue;
         }
-        const keyword_type* keyword = keyword_of(word[0]);
+        const keyword_type* keyword = find_keyword(word[0]);
         if (keyword && keyword->declare && (keyword->on_restart || !world::restarting)) keyword->declare();
     }
 }
@@ -346,7 +340,7 @@ void first_pass()
 // A line of the second pass that begins with `keyword` (null for a word that is no keyword).
 void apply_property(const keyword_type* keyword)
 {
-    if (keyword && (keyword->role == keyword_role::object || keyword->role == keyword_role::location)) {
+    if (keyword && opens_record(*keyword)) {
         open_record(keyword->role == keyword_role::location);
         return;
     }
@@ -393,7 +387,7 @@ void second_pass()
         }
         parser::encapsulate();
         if (word[0] == nullptr) continue;
-        const keyword_type* keyword = keyword_of(word[0]);
+        const keyword_type* keyword = find_keyword(word[0]);
         if (keyword && (keyword->role == keyword_role::declaration || keyword->role == keyword_role::ignored))
             continue;
         apply_property(keyword);
@@ -412,6 +406,17 @@ void create_builtin_variables()
 std::span<const keyword_type> keyword_list()
 {
     return keywords;
+}
+
+const keyword_type* find_keyword(const char* name)
+{
+    static const world::keyword_index<keyword_type> index(keywords);
+    return index.find(name);
+}
+
+bool opens_record(const keyword_type& keyword)
+{
+    return keyword.role == keyword_role::object || keyword.role == keyword_role::location;
 }
 
 void read_gamefile()

@@ -46,6 +46,12 @@ struct keyword_type {
 // Every keyword, the table both passes look a line's first word up in.
 std::span<const keyword_type> keyword_list();
 
+// The keyword named `name` exactly, or null.
+const keyword_type* find_keyword(const char* name);
+
+// True for the keywords that open a record: "object" and "location".
+bool opens_record(const keyword_type& keyword);
+
 // Load the declarations of the open game file in two passes. Ends the program on errors.
 // Each load-time message is a text::diagnostic about the line being read.
 void read_gamefile();

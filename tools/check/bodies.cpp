@@ -56,9 +56,8 @@ const word_list string_operators = names_of(interpreter::string_operator_list())
 // usually a declaration that a body with no "}" swallowed.
 bool is_declaration_word(const std::string& word)
 {
-    for (const loader::keyword_type& keyword : loader::keyword_list())
-        if (word == keyword.name) return keyword.role != loader::keyword_role::ignored;
-    return false;
+    const loader::keyword_type* keyword = loader::find_keyword(word.c_str());
+    return keyword && keyword->role != loader::keyword_role::ignored;
 }
 
 const word_list& command_names()

@@ -32,18 +32,10 @@ const std::vector<std::string> hooks = {"+before", "+intro", "+eachturn", "+afte
 // The names the interpreter forms for a record: its look, movement and per-turn functions.
 const std::vector<std::string> record_functions = {"look", "movement", "eachturn"};
 
-// The loader's entry for `word`, or null when it is no keyword.
-const loader::keyword_type* keyword_of(const std::string& word)
-{
-    for (const loader::keyword_type& keyword : loader::keyword_list())
-        if (word == keyword.name) return &keyword;
-    return nullptr;
-}
-
 bool is_record_keyword(const std::string& word)
 {
-    const loader::keyword_type* keyword = keyword_of(word);
-    return keyword && (keyword->role == loader::keyword_role::object || keyword->role == loader::keyword_role::location);
+    const loader::keyword_type* keyword = loader::find_keyword(word.c_str());
+    return keyword && loader::opens_record(*keyword);
 }
 
 // Reader line of each record's declaration, by record number.
@@ -201,7 +193,7 @@ void check_declarations()
         if (lines[line].in_body || words.empty()) continue;
         if (is_record_keyword(words[0])) record++;
         if (words[0] == "player") player_line = true;
-        const loader::keyword_type* keyword = keyword_of(words[0]);
+        const loader::keyword_type* keyword = loader::find_keyword(words[0].c_str());
         if (words.size() >= 2 && keyword && keyword->names_entry &&
             static_cast<int>(words[1].size()) > world::name_capacity) {
             const std::string capacity = std::to_string(world::name_capacity);
