@@ -73,7 +73,8 @@ int words_after_keyword()
     return parser::word_count() - 1;
 }
 
-/* The load-time messages, each about a word of the line being read. */
+/* The load-time messages, each about a word of the line being read; the callers count the
+   errors. */
 
 void report_too_few_words(text::message_kind kind)
 {
@@ -87,7 +88,6 @@ void report_unknown_keyword(int index)
     text::diagnose(index == 0 ? text::message_kind::unknown_keyword : text::message_kind::unknown_attribute,
                    word[index], 0, "^ERROR: In line %ld, unknown keyword \"%s\".^", line_number,
                    word[index] ? word[index] : "");
-    error_count++;
 }
 
 // True when the line has at least `needed` words after its keyword; a shorter line is
@@ -271,6 +271,7 @@ void set_attributes(world::object_type* record)
         std::int32_t bit = world::attribute_resolve(word[index]);
         if (bit == 0) {
             report_unknown_keyword(index);
+            error_count++;
         } else {
             record->attributes |= bit;
         }
@@ -354,6 +355,7 @@ void apply_property(const keyword_type* keyword)
         if (constant == nullptr) element = world::element_resolve(first_word);
         if (constant == nullptr && element == -1) {
             report_unknown_keyword(0);
+            error_count++;
             return;
         }
     }
