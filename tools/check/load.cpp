@@ -99,7 +99,8 @@ std::string text_for(const load_message& message, const word_list& keywords)
     case text::message_kind::no_such_element:
         return "constant \"" + word + "\" names no element (" + std::to_string(message.number) + ")";
     case text::message_kind::element_out_of_range:
-        return "element \"" + word + "\" out of range (" + std::to_string(message.number) + ")";
+        return "element index \"" + word + "\" is " + std::to_string(message.number) +
+               ", out of the range 0 to " + std::to_string(world::element_count - 1);
     case text::message_kind::run_time_error:
         break;
     }
