@@ -13,7 +13,6 @@
 #include "loader/program.h"
 #include "loader/reader.h"
 #include "text/messages.h"
-#include "world/lookup.h"
 #include "world/world.h"
 
 namespace check {
