@@ -66,9 +66,11 @@ const word_list& command_names()
     return names;
 }
 
+// One of the noun cells noun1..noun4, as the interpreter's word index knows them.
 bool is_noun_cell(const std::string& word)
 {
-    return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
+    const world::word_meaning* meaning = world::meaning_of(word.c_str());
+    return meaning && meaning->object >= world::object_word::noun1 && meaning->object <= world::object_word::noun4;
 }
 
 // The function being checked.
