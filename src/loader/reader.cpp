@@ -6,6 +6,7 @@
 #include "loader/game_file.h"
 #include "loader/grammar_builder.h"
 #include "loader/program.h"
+#include "parser/dictionary.h"
 #include "parser/tokenizer.h"
 #include "text/messages.h"
 #include "text/writer.h"
@@ -432,6 +433,9 @@ void read_gamefile()
     first_pass();
     world::rebuild_indexes();
     second_pass();
+    // A restart keeps the filtered words, the synonyms and the grammar, and their index.
+    if (!world::restarting) parser::index_words();
+    parser::index_objects();
 
     world::loading = false;
     line_number = 0;

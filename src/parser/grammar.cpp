@@ -5,6 +5,7 @@
 #include <string>
 
 #include "interpreter/engine.h"
+#include "parser/dictionary.h"
 #include "parser/nouns.h"
 #include "parser/scope.h"
 #include "parser/tokenizer.h"
@@ -55,6 +56,41 @@ int try_node(world::grammar_type* node, int& next_noun)
     return 1;
 }
 
+// The alternative at `head` that accepts the word at wp, as trying `head` and then each
+// sibling in turn finds it; null when the command has ended (explained or diagnosed). Only
+// "$text", "$integer" and the object positions accept a word other than their own, so only
+// those before the first alternative of the typed word's own are tried first.
+world::grammar_type* accept_word(const world::grammar_type* head, int& next_noun)
+{
+    const alternatives_type& alternatives = alternatives_at(head);
+    const int matching = first_matching(alternatives, entry_of(word[wp]));
+    // With custom_error already set, the first alternative that does not accept ends it.
+    if (custom_error && matching != 0 &&
+        (alternatives.special.empty() || alternatives.special.front() != 0)) {
+        world::builtin(world::TIME) = 0;
+        return nullptr;
+    }
+    for (int place : alternatives.special) {
+        if (place >= matching) break;
+        world::grammar_type* candidate = alternatives.nodes[static_cast<std::size_t>(place)];
+        int verdict = try_node(candidate, next_noun);
+        if (verdict == 1) return candidate;
+        if (verdict == -1) return nullptr;
+        if (custom_error) {
+            world::builtin(world::TIME) = 0;
+            return nullptr;
+        }
+    }
+    if (matching == static_cast<int>(alternatives.nodes.size())) {
+        diagnose();
+        return nullptr;
+    }
+    // Its word matches, so it accepts; trying it fills "$text" and "$integer".
+    world::grammar_type* candidate = alternatives.nodes[static_cast<std::size_t>(matching)];
+    try_node(candidate, next_noun);
+    return candidate;
+}
+
 // Walk the tree; returns the node at which the words ran out, or null when the command ended.
 world::grammar_type* match_words()
 {
@@ -62,26 +98,13 @@ world::grammar_type* match_words()
     int next_noun = 0;
     while (word[wp] != nullptr) {
         object_expected = 0;
-        world::grammar_type* candidate = node;
-        for (;;) {
-            int verdict = try_node(candidate, next_noun);
-            if (verdict == -1) return nullptr;
-            if (verdict == 1) break;
-            if (custom_error) {
-                world::builtin(world::TIME) = 0;
-                return nullptr;
-            }
-            if (candidate->next_sibling == nullptr) {
-                diagnose();
-                return nullptr;
-            }
-            candidate = candidate->next_sibling;
-        }
-        if (candidate->first_child == nullptr) {
+        world::grammar_type* accepted = accept_word(node, next_noun);
+        if (accepted == nullptr) return nullptr;
+        if (accepted->first_child == nullptr) {
             text::write_text("^ERROR: Incomplete grammar statement.^");
             return nullptr;
         }
-        node = candidate->first_child;
+        node = accepted->first_child;
         wp++;
     }
     return node;
@@ -155,15 +178,14 @@ void parser()
     }
     world::grammar_type* node = match_words();
     if (node == nullptr) return;
-    for (; node; node = node->next_sibling) {
-        if (node->text[0] == '>') {
-            char action[world::name_capacity + 1];
-            world::copy_field(action, node->text + 1);
-            run_action(action);
-            return;
-        }
+    const alternatives_type& alternatives = alternatives_at(node);
+    if (alternatives.action == -1) {
+        diagnose();
+        return;
     }
-    diagnose();
+    char action[world::name_capacity + 1];
+    world::copy_field(action, alternatives.nodes[static_cast<std::size_t>(alternatives.action)]->text + 1);
+    run_action(action);
 }
 
 void diagnose()

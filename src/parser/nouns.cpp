@@ -1,10 +1,12 @@
 // nouns.cpp: noun phrases and pronouns resolved to objects, with the numbered question.
 #include "parser/nouns.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <utility>
+#include <span>
 #include <vector>
 
+#include "parser/dictionary.h"
 #include "parser/tokenizer.h"
 #include "text/console.h"
 #include "text/sentences.h"
@@ -28,25 +30,11 @@ namespace {
 constexpr int max_choices = 9;               // entries numbered in the question; more share the 9
 constexpr std::size_t choice_room = 3;       // room for the typed digit and its line feed
 
-bool has_name(const world::object_type* record, const char* typed)
-{
-    for (const world::name_type* name = record->names; name; name = name->next)
-        if (words_match(typed, name->name)) return true;
-    return false;
-}
-
 int name_count(const world::object_type* record)
 {
     int count = 0;
     for (const world::name_type* name = record->names; name; name = name->next) count++;
     return count;
-}
-
-bool in_stop_list(const world::grammar_type* first, const char* typed)
-{
-    for (const world::grammar_type* node = first; node; node = node->next_sibling)
-        if (words_match(typed, node->text)) return true;
-    return false;
 }
 
 void set_pronouns(std::int32_t number)
@@ -115,54 +103,52 @@ std::int32_t ask(const std::vector<std::int32_t>& candidates)
     return 0;
 }
 
-// A number for each object, indexed by object number; entry 0 stands for no object and is 0.
-class per_object {
-public:
-    // One entry for every object, each `value`.
-    void assign(int value)
-    {
-        entries.assign(static_cast<std::size_t>(world::objects) + 1, value);
-        entries[0] = 0;
-    }
-
-    int& operator[](int number) { return entries[static_cast<std::size_t>(number)]; }
-    int operator[](int number) const { return entries[static_cast<std::size_t>(number)]; }
-
-private:
-    std::vector<int> entries;
+// An object that the phrase names, and its score once the phrase is complete.
+struct candidate_type {
+    std::int32_t number;
+    int score;
 };
 
-// The words from wp on, matched against the names of every object. On return `named` holds,
-// for each object number, 0 when the object lacks one of the words read, else 1 plus the
-// number of words read; wp is on the phrase's last word. Returns false when the first word is
-// one that the grammar's alternatives expect instead (wp is then unchanged).
-bool collect_phrase(const world::grammar_type* node, per_object& named)
+// The objects in `candidates` that are also in `named` (both in number order), kept in order.
+void keep_named(std::vector<candidate_type>& candidates, std::span<const std::int32_t> named)
 {
-    named.assign(1);
-    int matched = 0;
+    std::size_t kept = 0;
+    auto next = named.begin();
+    for (const candidate_type& candidate : candidates) {
+        next = std::lower_bound(next, named.end(), candidate.number);
+        if (next != named.end() && *next == candidate.number) candidates[kept++] = candidate;
+    }
+    candidates.resize(kept);
+}
+
+// The words from wp on, matched against the names of every object. On return `candidates`
+// holds, in number order, the objects that have every word read among their names, and
+// `words` the number of words read; wp is on the phrase's last word. Returns false when the
+// first word is one that the grammar's alternatives expect instead (wp is then unchanged).
+bool collect_phrase(const world::grammar_type* node, std::vector<candidate_type>& candidates, int& words)
+{
+    candidates.clear();
+    words = 0;
     object_name[0] = '\0';
     const world::grammar_type* stop_list = node;
     // Every word must be a name of each remaining candidate.
     while (word[wp] != nullptr) {
-        if (in_stop_list(stop_list, word[wp])) {
-            if (matched == 0) return false;  // the word belongs to another alternative
+        const entry_type* entry = entry_of(word[wp]);
+        if (matches_from(stop_list, entry)) {
+            if (words == 0) return false;  // the word belongs to another alternative
             break;
         }
         if (object_name[0] != '\0') world::append_field(object_name, " ");
         world::append_field(object_name, word[wp]);
-        bool any = false;
-        for (int number = 1; number <= world::objects; number++) {
-            if (named[number] == 0) continue;
-            if (has_name(world::object[number], word[wp])) {
-                if (named[number] == 1) matched++;
-                named[number]++;
-                any = true;
-            } else {
-                if (named[number] > 1) matched--;
-                named[number] = 0;
-            }
+        std::span<const std::int32_t> named;
+        if (entry) named = entry->objects;
+        if (words == 0) {
+            for (std::int32_t number : named) candidates.push_back({number, 0});
+        } else {
+            keep_named(candidates, named);
         }
-        if (!any) break;
+        if (candidates.empty()) break;
+        words++;
         stop_list = node->first_child;
         wp++;
     }
@@ -170,55 +156,44 @@ bool collect_phrase(const world::grammar_type* node, per_object& named)
     return true;
 }
 
-int candidates_in(const per_object& entries)
-{
-    int count = 0;
-    for (int number = 1; number <= world::objects; number++)
-        if (entries[number] != 0) count++;
-    return count;
-}
-
-// Turn the words named (from collect_phrase) into coverage: the share, in percent, of each
-// object's names that the phrase used. An object that is not present drops out unless the
-// position is "*anywhere". Returns the number of objects scored.
-int score_coverage(per_object& coverage, bool anywhere)
+// Score the candidates of a phrase of `words` words: the share, in percent, of each object's
+// names that the phrase used. An object that is not present drops out unless the position is
+// "*anywhere". Returns the number of objects scored; a score of 0 (an object of more than a
+// hundred names per word) leaves the object out as well, though it counts as scored.
+int score_coverage(std::vector<candidate_type>& candidates, int words, bool anywhere)
 {
     int scored = 0;
-    for (int number = 1; number <= world::objects; number++) {
-        if (coverage[number] == 0) continue;
-        if (!anywhere && !world::scope(number, "*present")) {
-            coverage[number] = 0;
-            continue;
-        }
-        coverage[number] = (coverage[number] - 1) * 100 / name_count(world::object[number]);
+    std::size_t kept = 0;
+    for (candidate_type candidate : candidates) {
+        if (!anywhere && !world::scope(candidate.number, "*present")) continue;
+        candidate.score = words * 100 / name_count(world::object[candidate.number]);
         scored++;
+        if (candidate.score != 0) candidates[kept++] = candidate;
     }
+    candidates.resize(kept);
     return scored;
 }
 
-// Keep only the objects of the highest coverage.
-void keep_best(per_object& coverage)
+// Keep only the candidates of the highest score.
+void keep_best(std::vector<candidate_type>& candidates)
 {
     int best = 0;
-    for (int number = 1; number <= world::objects; number++)
-        if (coverage[number] > best) best = coverage[number];
-    for (int number = 1; number <= world::objects; number++)
-        if (coverage[number] != 0 && coverage[number] < best) coverage[number] = 0;
+    for (const candidate_type& candidate : candidates) best = std::max(best, candidate.score);
+    std::erase_if(candidates, [best](const candidate_type& candidate) { return candidate.score < best; });
 }
 
-// The objects still covered that are in the scope of `scope_word`, in number order. `fallback`
-// becomes the last covered object that is present, the answer when none is in that scope.
-std::vector<std::int32_t> in_position_scope(const per_object& coverage, const char* scope_word,
-                                            std::int32_t& fallback)
+// The candidates in the scope of `scope_word`, in number order. `fallback` becomes the last
+// candidate that is present, the answer when none is in that scope.
+std::vector<std::int32_t> in_position_scope(const std::vector<candidate_type>& candidates,
+                                            const char* scope_word, std::int32_t& fallback)
 {
-    std::vector<std::int32_t> candidates;
+    std::vector<std::int32_t> in_scope;
     fallback = 0;
-    for (int number = 1; number <= world::objects; number++) {
-        if (coverage[number] == 0) continue;
-        if (world::scope(number, "*present")) fallback = number;
-        if (world::scope(number, scope_word)) candidates.push_back(number);
+    for (const candidate_type& candidate : candidates) {
+        if (world::scope(candidate.number, "*present")) fallback = candidate.number;
+        if (world::scope(candidate.number, scope_word)) in_scope.push_back(candidate.number);
     }
-    return candidates;
+    return in_scope;
 }
 
 // No object fits: the position expected one, and the words go back to the phrase's start.
@@ -252,19 +227,19 @@ std::int32_t noun_resolve(world::grammar_type* node)
     if (referent != -1) return referent;
 
     const int start = wp;
-    per_object named;
-    if (!collect_phrase(node, named)) return 0;
-    if (candidates_in(named) == 0) return nothing_found(start);
+    std::vector<candidate_type> candidates;
+    int words = 0;
+    if (!collect_phrase(node, candidates, words)) return 0;
+    if (candidates.empty()) return nothing_found(start);
 
     // Narrow by presence, then by how much of each object's names the phrase covers.
-    per_object coverage = std::move(named);
-    if (score_coverage(coverage, world::is(node->text, "*anywhere")) > 1) keep_best(coverage);
+    if (score_coverage(candidates, words, world::is(node->text, "*anywhere")) > 1) keep_best(candidates);
 
     std::int32_t fallback = 0;
-    const std::vector<std::int32_t> candidates = in_position_scope(coverage, node->text, fallback);
-    if (candidates.empty()) return fallback == 0 ? nothing_found(start) : resolved(fallback);
-    if (candidates.size() == 1) return resolved(candidates.front());
-    return ask(candidates);
+    const std::vector<std::int32_t> in_scope = in_position_scope(candidates, node->text, fallback);
+    if (in_scope.empty()) return fallback == 0 ? nothing_found(start) : resolved(fallback);
+    if (in_scope.size() == 1) return resolved(in_scope.front());
+    return ask(in_scope);
 }
 
 }  // namespace parser

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "parser/dictionary.h"
 #include "world/settings.h"
 #include "world/world.h"
 
@@ -96,30 +97,19 @@ bool words_match(const char* a, const char* b)
 
 void truncate()
 {
-    if (world::filter_table != nullptr) {
-        int index = 0;
-        while (word[index] != nullptr) {
-            bool removed = false;
-            for (world::filter_type* filter = world::filter_table; filter; filter = filter->next) {
-                if (words_match(word[index], filter->text)) {
-                    for (int slot = index; slot < word_slots - 1; slot++) word[slot] = word[slot + 1];
-                    word[word_slots - 1] = nullptr;
-                    removed = true;
-                    break;
-                }
-            }
-            if (!removed) index++;
+    // One lookup for each word tells whether a filtered word matches it and which synonym's
+    // alias matches it first. A word that stays is replaced at once: filtering never looks at
+    // a replacement, so this is the same as filtering the whole command first.
+    int index = 0;
+    while (word[index] != nullptr) {
+        const entry_type* entry = entry_of(word[index]);
+        if (entry && entry->filtered) {
+            for (int slot = index; slot < word_slots - 1; slot++) word[slot] = word[slot + 1];
+            word[word_slots - 1] = nullptr;
+            continue;
         }
-    }
-    if (world::synonym_table != nullptr) {
-        for (int index = 0; word[index] != nullptr; index++) {
-            for (world::synonym_type* synonym = world::synonym_table; synonym; synonym = synonym->next) {
-                if (words_match(word[index], synonym->alias)) {
-                    word[index] = synonym->replacement;
-                    break;
-                }
-            }
-        }
+        if (entry && entry->synonym) word[index] = entry->synonym->replacement;
+        index++;
     }
 }
 

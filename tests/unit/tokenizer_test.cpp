@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "case_names.h"
+#include "parser/dictionary.h"
 #include "parser/tokenizer.h"
 #include "world/fields.h"
 #include "world/settings.h"
@@ -137,8 +138,11 @@ protected:
         world::synonym_table = synonym_records.empty() ? nullptr : synonym_records.data();
     }
 
+    // The loader indexes the lists after a load; these tests change the lists and the
+    // significance themselves, so each command indexes them again first.
     static Words command(const std::string& line)
     {
+        parser::index_words();
         cut(line);
         parser::truncate();
         return cut_words();
