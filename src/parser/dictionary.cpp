@@ -6,36 +6,79 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "world/fields.h"
 #include "world/keywords.h"
+#include "parser/tokenizer.h"
 #include "world/settings.h"
 
 namespace parser {
 
 namespace {
 
-// Where a grammar node stands: which run of alternatives, and its place in that run.
-struct node_place {
-    int alternatives;
-    int place;
+// The first and the last place at which a long run of alternatives holds a word, by run and
+// entry.
+class matching_table {
+public:
+    struct slot_type {
+        std::uint64_t key = 0;                 // run and entry number, plus one; 0: free
+        world::grammar_type* first = nullptr;  // the first node of the word in the run
+        std::int32_t last = 0;                 // the place of the last one
+    };
+
+    // Room for `count` pairs without growing.
+    void reset(std::size_t count)
+    {
+        std::size_t size = 16;
+        while (size < 2 * count) size *= 2;
+        slots.assign(size, slot_type{});
+    }
+
+    // Note that the run holds the entry's word at `node` (nodes come in the run's order).
+    void note(int run, int entry, world::grammar_type* node)
+    {
+        slot_type& slot = slots[find(key_of(run, entry))];
+        if (slot.key == 0) slot = {key_of(run, entry), node, node->place};
+        else slot.last = node->place;
+    }
+
+    // Where the run holds the entry's word, or null.
+    const slot_type* places(int run, int entry) const
+    {
+        const slot_type& slot = slots[find(key_of(run, entry))];
+        return slot.key == 0 ? nullptr : &slot;
+    }
+
+private:
+    static std::uint64_t key_of(int run, int entry)
+    {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(run)) << 32 |
+                static_cast<std::uint32_t>(entry)) + 1;
+    }
+
+    // The index of the slot that holds `key`, or of the free slot where it would go.
+    std::size_t find(std::uint64_t key) const
+    {
+        const std::size_t mask = slots.size() - 1;
+        const std::uint64_t mixed = key * 0x9e3779b97f4a7c15u;
+        for (std::size_t index = static_cast<std::size_t>(mixed >> 32) & mask;; index = (index + 1) & mask)
+            if (slots[index].key == key || slots[index].key == 0) return index;
+    }
+
+    std::vector<slot_type> slots = std::vector<slot_type>(16);  // a power of two, at most half used
 };
 
-// The first and the last place at which a run of alternatives holds a word.
-struct matching_places {
-    int first;
-    int last;
-};
+// A run of more alternatives than this has its words indexed; a shorter one is walked.
+constexpr std::size_t walked_run = 8;
 
 /* Built by index_words and index_objects from the game's lists; nothing else changes them. */
 std::deque<std::string> parts;                 // the significant parts the entries stand for
 std::deque<entry_type> entries;                // one per significant part, never moved
 world::word_table<entry_type*> by_part;        // entries by significant part
-std::deque<alternatives_type> runs;            // the alternatives of every place of the grammar
-std::unordered_map<const world::grammar_type*, node_place> places;  // every node's place
-std::unordered_map<std::uint64_t, matching_places> matches;  // by run and entry number
-
+std::vector<const world::grammar_type*> long_run_actions;  // each long run's first action word
+matching_table matches;                        // where each long run holds each entry's word
+std::vector<std::int32_t> named_objects;       // the objects of every entry, entry after entry
 bool words_built = false;                      // index_words has run
 
 // The significant part of `word` under the current significance.
@@ -61,39 +104,35 @@ entry_type& enter(const char* word)
     return entry;
 }
 
-std::uint64_t run_and_entry(int run, int entry)
+// Give every node of the tree below `root` its place, its next special alternative and its
+// run; index the words of the long runs.
+void index_runs(world::grammar_type* root)
 {
-    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(run)) << 32 |
-           static_cast<std::uint32_t>(entry);
-}
-
-bool is_special(const world::grammar_type* node)
-{
-    return node->text[0] == '*' || world::is(node->text, "$text") || world::is(node->text, "$integer");
-}
-
-// Index the run of alternatives that begins at `head`, then the runs below each of them.
-void index_run(world::grammar_type* head)
-{
-    std::vector<world::grammar_type*> pending{head};
-    while (!pending.empty()) {
-        world::grammar_type* first = pending.back();
-        pending.pop_back();
-        const int run = static_cast<int>(runs.size());
-        alternatives_type& alternatives = runs.emplace_back();
-        alternatives.run = run;
-        for (world::grammar_type* node = first; node; node = node->next_sibling) {
-            const int place = static_cast<int>(alternatives.nodes.size());
-            alternatives.nodes.push_back(node);
-            if (is_special(node)) alternatives.special.push_back(place);
-            if (alternatives.action == -1 && node->text[0] == '>') alternatives.action = place;
-            places[node] = {run, place};
-            auto [found, added] = matches.try_emplace(run_and_entry(run, enter(node->text).number),
-                                                      matching_places{place, place});
-            if (!added) found->second.last = place;
-            if (node->first_child) pending.push_back(node->first_child);
+    std::vector<world::grammar_type*> heads{root};
+    std::vector<world::grammar_type*> run;
+    std::vector<world::grammar_type*> long_nodes;
+    while (!heads.empty()) {
+        run.clear();
+        for (world::grammar_type* node = heads.back(); node; node = node->next_sibling) run.push_back(node);
+        heads.pop_back();
+        const bool indexed = run.size() > walked_run;
+        world::grammar_type* next_special = nullptr;
+        const world::grammar_type* action = nullptr;
+        for (std::size_t place = run.size(); place-- > 0;) {
+            world::grammar_type* node = run[place];
+            node->place = static_cast<std::int32_t>(place);
+            node->next_special = next_special;
+            node->run = indexed ? static_cast<std::int32_t>(long_run_actions.size()) : -1;
+            if (is_special(node)) next_special = node;
+            if (node->text[0] == '>') action = node;
+            if (node->first_child) heads.push_back(node->first_child);
         }
+        if (!indexed) continue;
+        long_run_actions.push_back(action);
+        long_nodes.insert(long_nodes.end(), run.begin(), run.end());
     }
+    matches.reset(long_nodes.size());
+    for (world::grammar_type* node : long_nodes) matches.note(node->run, enter(node->text).number, node);
 }
 
 // A lookup before any load (a test's own lists) indexes what there is.
@@ -111,28 +150,43 @@ void index_words()
     parts.clear();
     entries.clear();
     by_part.clear();
-    runs.clear();
-    places.clear();
-    matches.clear();
+    long_run_actions.clear();
+    named_objects.clear();
     for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next)
         enter(filter->text).filtered = true;
     for (world::synonym_type* synonym = world::synonym_table; synonym; synonym = synonym->next) {
         entry_type& entry = enter(synonym->alias);
         if (entry.synonym == nullptr) entry.synonym = synonym;
     }
-    if (world::grammar_table) index_run(world::grammar_table);
+    matches.reset(0);
+    if (world::grammar_table) index_runs(world::grammar_table);
     words_built = true;
 }
 
 void index_objects()
 {
-    for (entry_type& entry : entries) entry.objects.clear();
-    for (int number = 1; number <= world::objects; number++) {
+    // Each entry and object once, in object order; then grouped by entry in that order.
+    std::vector<std::pair<std::size_t, std::int32_t>> named;
+    std::vector<std::int32_t> last_object;
+    for (std::int32_t number = 1; number <= world::objects; number++) {
         if (world::object[number] == nullptr) continue;
         for (const world::name_type* name = world::object[number]->names; name; name = name->next) {
-            std::vector<std::int32_t>& named = enter(name->name).objects;
-            if (named.empty() || named.back() != number) named.push_back(number);
+            auto index = static_cast<std::size_t>(enter(name->name).number);
+            if (index >= last_object.size()) last_object.resize(entries.size(), 0);
+            if (last_object[index] == number) continue;
+            last_object[index] = number;
+            named.emplace_back(index, number);
         }
+    }
+    std::vector<std::size_t> start(entries.size() + 1, 0);
+    for (const auto& pair : named) start[pair.first + 1]++;
+    for (std::size_t index = 0; index < entries.size(); index++) start[index + 1] += start[index];
+    named_objects.assign(named.size(), 0);
+    std::vector<std::size_t> next(start.begin(), start.end() - 1);
+    for (const auto& [index, number] : named) named_objects[next[index]++] = number;
+    for (entry_type& entry : entries) {
+        auto index = static_cast<std::size_t>(entry.number);
+        entry.objects = {named_objects.data() + start[index], start[index + 1] - start[index]};
     }
 }
 
@@ -143,26 +197,49 @@ const entry_type* entry_of(const char* typed)
     return found ? *found : nullptr;
 }
 
-const alternatives_type& alternatives_at(const world::grammar_type* head)
+world::grammar_type* first_matching(world::grammar_type* head, const char* typed, const entry_type* entry)
 {
     ensure_built();
-    return runs[static_cast<std::size_t>(places.at(head).alternatives)];
+    if (head->run == -1) {
+        for (world::grammar_type* node = head; node; node = node->next_sibling)
+            if (words_match(typed, node->text)) return node;
+        return nullptr;
+    }
+    const auto* found = entry ? matches.places(head->run, entry->number) : nullptr;
+    return found ? found->first : nullptr;
 }
 
-int first_matching(const alternatives_type& alternatives, const entry_type* entry)
+bool matches_from(const world::grammar_type* node, const char* typed, const entry_type* entry)
 {
-    const int none = static_cast<int>(alternatives.nodes.size());
-    if (entry == nullptr) return none;
-    auto found = matches.find(run_and_entry(alternatives.run, entry->number));
-    return found == matches.end() ? none : found->second.first;
+    if (node == nullptr) return false;
+    ensure_built();
+    if (node->run == -1) {
+        for (; node; node = node->next_sibling)
+            if (words_match(typed, node->text)) return true;
+        return false;
+    }
+    const auto* found = entry ? matches.places(node->run, entry->number) : nullptr;
+    return found && found->last >= node->place;
 }
 
-bool matches_from(const world::grammar_type* node, const entry_type* entry)
+const world::grammar_type* first_action(const world::grammar_type* head)
 {
-    if (node == nullptr || entry == nullptr) return false;
-    const node_place& at = places.at(node);
-    auto found = matches.find(run_and_entry(at.alternatives, entry->number));
-    return found != matches.end() && found->second.last >= at.place;
+    ensure_built();
+    if (head->run != -1) return long_run_actions[static_cast<std::size_t>(head->run)];
+    for (; head; head = head->next_sibling)
+        if (head->text[0] == '>') return head;
+    return nullptr;
+}
+
+bool is_special(const world::grammar_type* node)
+{
+    return node->text[0] == '*' || world::is(node->text, "$text") || world::is(node->text, "$integer");
+}
+
+world::grammar_type* first_special(world::grammar_type* node)
+{
+    ensure_built();
+    return is_special(node) ? node : node->next_special;
 }
 
 }  // namespace parser

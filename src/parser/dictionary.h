@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
 
 #include "world/world.h"
 
@@ -21,35 +20,36 @@ struct entry_type {
     int number = 0;                            // its place in the dictionary
     bool filtered = false;                     // some filtered word matches it
     world::synonym_type* synonym = nullptr;    // the first synonym whose alias matches it
-    std::vector<std::int32_t> objects;         // the objects with a name that matches it, in
+    std::span<const std::int32_t> objects;     // the objects with a name that matches it, in
                                                // number order, each once
 };
 
-// The alternatives at one place of the grammar: a node and its following siblings.
-struct alternatives_type {
-    int run = 0;                               // its number among the runs of the grammar
-    std::vector<world::grammar_type*> nodes;   // in sibling order
-    std::vector<int> special;                  // places in `nodes` of "$text", "$integer" and the
-                                               // object positions, which accept more than their
-                                               // own word, in order
-    int action = -1;                           // place of the first action word (">..."), or -1
-};
-
-// The entry of the typed word, or null when no word of the vocabulary matches it.
+// The entry of the typed word, or null when no word of the vocabulary matches it. The words of
+// the short runs of the grammar have no entries: those runs are walked.
 const entry_type* entry_of(const char* typed);
 
-// The alternatives that begin at `head` (the root of the grammar or a node's first child).
-const alternatives_type& alternatives_at(const world::grammar_type* head);
+/* The grammar's alternatives: a node and its following siblings, in the order a walk tries
+   them. A run of more alternatives than a walk should compare has their words indexed. */
 
-// The place in `alternatives` of the first node whose word matches the word of `entry`, or the
-// number of nodes when none does.
-int first_matching(const alternatives_type& alternatives, const entry_type* entry);
+// The first alternative among `head` and its siblings whose word matches `typed`, whose entry
+// is `entry`; null when none does.
+world::grammar_type* first_matching(world::grammar_type* head, const char* typed, const entry_type* entry);
 
-// True when the word of `entry` matches the word of `node` or of one of its following siblings.
-bool matches_from(const world::grammar_type* node, const entry_type* entry);
+// True when `typed` (of `entry`) matches the word of `node` or of one of its following siblings.
+bool matches_from(const world::grammar_type* node, const char* typed, const entry_type* entry);
+
+// The first action word (">...") among `head` and its following siblings, or null.
+const world::grammar_type* first_action(const world::grammar_type* head);
+
+// True for "$text", "$integer" and the object positions: the alternatives that accept more
+// than their own word.
+bool is_special(const world::grammar_type* node);
+
+// The first special alternative among `node` and its following siblings, or null.
+world::grammar_type* first_special(world::grammar_type* node);
 
 // Index the filtered words, the synonyms and the grammar tree from nothing: after the first
-// load, or after a change to those lists or to the significance. The entries of the object
+// load, or after a change to those lists, the tree or the significance. The entries of the object
 // names go with them, so index_objects follows. The lookups index the words on first use.
 void index_words();
 

@@ -58,21 +58,20 @@ int try_node(world::grammar_type* node, int& next_noun)
 
 // The alternative at `head` that accepts the word at wp, as trying `head` and then each
 // sibling in turn finds it; null when the command has ended (explained or diagnosed). Only
-// "$text", "$integer" and the object positions accept a word other than their own, so only
-// those before the first alternative of the typed word's own are tried first.
-world::grammar_type* accept_word(const world::grammar_type* head, int& next_noun)
+// the special alternatives accept a word other than their own, so only those before the first
+// alternative of the typed word's own are tried first.
+world::grammar_type* accept_word(world::grammar_type* head, int& next_noun)
 {
-    const alternatives_type& alternatives = alternatives_at(head);
-    const int matching = first_matching(alternatives, entry_of(word[wp]));
+    const char* typed = word[wp];
+    world::grammar_type* matching = first_matching(head, typed, entry_of(typed));
     // With custom_error already set, the first alternative that does not accept ends it.
-    if (custom_error && matching != 0 &&
-        (alternatives.special.empty() || alternatives.special.front() != 0)) {
+    if (custom_error && matching != head && !is_special(head)) {
         world::builtin(world::TIME) = 0;
         return nullptr;
     }
-    for (int place : alternatives.special) {
-        if (place >= matching) break;
-        world::grammar_type* candidate = alternatives.nodes[static_cast<std::size_t>(place)];
+    for (world::grammar_type* candidate = first_special(head);
+         candidate && (matching == nullptr || candidate->place < matching->place);
+         candidate = candidate->next_special) {
         int verdict = try_node(candidate, next_noun);
         if (verdict == 1) return candidate;
         if (verdict == -1) return nullptr;
@@ -81,14 +80,13 @@ world::grammar_type* accept_word(const world::grammar_type* head, int& next_noun
             return nullptr;
         }
     }
-    if (matching == static_cast<int>(alternatives.nodes.size())) {
+    if (matching == nullptr) {
         diagnose();
         return nullptr;
     }
     // Its word matches, so it accepts; trying it fills "$text" and "$integer".
-    world::grammar_type* candidate = alternatives.nodes[static_cast<std::size_t>(matching)];
-    try_node(candidate, next_noun);
-    return candidate;
+    try_node(matching, next_noun);
+    return matching;
 }
 
 // Walk the tree; returns the node at which the words ran out, or null when the command ended.
@@ -178,13 +176,13 @@ void parser()
     }
     world::grammar_type* node = match_words();
     if (node == nullptr) return;
-    const alternatives_type& alternatives = alternatives_at(node);
-    if (alternatives.action == -1) {
+    const world::grammar_type* action_node = first_action(node);
+    if (action_node == nullptr) {
         diagnose();
         return;
     }
     char action[world::name_capacity + 1];
-    world::copy_field(action, alternatives.nodes[static_cast<std::size_t>(alternatives.action)]->text + 1);
+    world::copy_field(action, action_node->text + 1);
     run_action(action);
 }
 

@@ -134,7 +134,7 @@ bool collect_phrase(const world::grammar_type* node, std::vector<candidate_type>
     // Every word must be a name of each remaining candidate.
     while (word[wp] != nullptr) {
         const entry_type* entry = entry_of(word[wp]);
-        if (matches_from(stop_list, entry)) {
+        if (matches_from(stop_list, word[wp], entry)) {
             if (words == 0) return false;  // the word belongs to another alternative
             break;
         }

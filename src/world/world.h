@@ -97,6 +97,12 @@ struct grammar_type {
     char text[name_capacity + 1];
     grammar_type* first_child;
     grammar_type* next_sibling;
+    /* Set by parser::index_words. A run is a node and its siblings from the first. */
+    grammar_type* next_special;              // the next "$text", "$integer" or object position
+                                             // among its following siblings, or null
+    std::int32_t place;                      // its place in its run, from 0
+    std::int32_t run;                        // the run's number in the dictionary's index of
+                                             // long runs, or -1 for a run short enough to walk
 };
 
 /* The tables, filled by the game file reader (loader::read_gamefile). A restart frees the

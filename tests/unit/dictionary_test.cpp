@@ -32,8 +32,11 @@ protected:
         add_synonym("the", "lamp");
         add_synonym(long_name, "long");
 
-        // take (*present (up >get), >take), *held, inventory, $text, inventor, take, $integer, >look
-        root = run({"take", "*held", "inventory", "$text", "inventor", "take", "$integer", ">look"});
+        // A run long enough to be indexed at the root, and short ones below it that are walked:
+        // take (*present (up *anywhere upward >get) >take) *held inventory $text inventor take
+        // $integer >look, and fillers.
+        root = run({"take", "*held", "inventory", "$text", "inventor", "take", "$integer", ">look",
+                    "f1", "f2", "inventories", "*here", "f3", ">look", "up"});
         root->first_child = run({"*present", ">take"});
         root->first_child->first_child = run({"up", "*anywhere", "upward", ">get"});
 
@@ -106,6 +109,11 @@ protected:
         }
     }
 
+    std::vector<world::grammar_type*> heads() const
+    {
+        return {root, root->first_child, root->first_child->first_child};
+    }
+
     // Every typed word of the table, checked against a walk of each list.
     void expect_walks(int significance)
     {
@@ -122,17 +130,16 @@ protected:
                 if (!synonym && parser::words_match(typed.c_str(), record.alias)) synonym = &record;
             EXPECT_EQ(entry ? entry->synonym : nullptr, synonym);
 
-            for (const world::grammar_type* head : {root, root->first_child, root->first_child->first_child}) {
-                int place = 0, first = -1;
-                for (const world::grammar_type* node = head; node; node = node->next_sibling, place++)
-                    if (first == -1 && parser::words_match(typed.c_str(), node->text)) first = place;
-                EXPECT_EQ(parser::first_matching(parser::alternatives_at(head), entry), first == -1 ? place : first)
-                    << "at " << head->text;
+            for (world::grammar_type* head : heads()) {
+                world::grammar_type* first = nullptr;
+                for (world::grammar_type* node = head; node; node = node->next_sibling)
+                    if (!first && parser::words_match(typed.c_str(), node->text)) first = node;
+                EXPECT_EQ(parser::first_matching(head, typed.c_str(), entry), first) << "at " << head->text;
                 for (const world::grammar_type* from = head; from; from = from->next_sibling) {
                     bool any = false;
                     for (const world::grammar_type* node = from; node; node = node->next_sibling)
                         any = any || parser::words_match(typed.c_str(), node->text);
-                    EXPECT_EQ(parser::matches_from(from, entry), any) << "from " << from->text;
+                    EXPECT_EQ(parser::matches_from(from, typed.c_str(), entry), any) << "from " << from->text;
                 }
             }
 
@@ -143,7 +150,9 @@ protected:
                         named.push_back(number);
                         break;
                     }
-            EXPECT_EQ(entry ? entry->objects : std::vector<std::int32_t>{}, named);
+            EXPECT_EQ(entry ? std::vector<std::int32_t>(entry->objects.begin(), entry->objects.end())
+                            : std::vector<std::int32_t>{},
+                      named);
         }
     }
 
@@ -172,6 +181,24 @@ TEST_F(Dictionary, FindsWhatTheWalksFindAtEverySignificance)
         parser::index_words();
         parser::index_objects();
         expect_walks(significance);
+    }
+}
+
+TEST_F(Dictionary, GivesEachRunItsSpecialAlternativesAndActionInOrder)
+{
+    parser::index_words();
+    for (world::grammar_type* head : heads()) {
+        std::vector<const world::grammar_type*> walked, indexed;
+        const world::grammar_type* action = nullptr;
+        for (const world::grammar_type* node = head; node; node = node->next_sibling) {
+            const std::string text = node->text;
+            if (text[0] == '*' || text == "$text" || text == "$integer") walked.push_back(node);
+            if (!action && text[0] == '>') action = node;
+        }
+        for (const world::grammar_type* node = parser::first_special(head); node; node = node->next_special)
+            indexed.push_back(node);
+        EXPECT_EQ(indexed, walked) << "at " << head->text;
+        EXPECT_EQ(parser::first_action(head), action) << "at " << head->text;
     }
 }
 
