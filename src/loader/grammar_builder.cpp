@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "loader/program.h"
+#include "loader/records.h"
 #include "parser/tokenizer.h"
 #include "world/fields.h"
 
@@ -18,8 +19,7 @@ using parser::wp;
 
 world::grammar_type* new_grammar_node(const char* text)
 {
-    auto* node = new (std::nothrow) world::grammar_type{};
-    if (node == nullptr) outofmem();
+    auto* node = make_kept_record<world::grammar_type>();
     world::copy_field(node->text, text);
     node->first_child = nullptr;
     node->next_sibling = nullptr;

@@ -9,7 +9,8 @@ namespace loader {
 // advance wp past its last word.
 void build_grammar_table(world::grammar_type* root);
 
-// A new grammar node holding `text` (cut to 40 characters), with no child and no sibling.
+// A new grammar node holding `text` (cut to 40 characters), with no child and no sibling; a
+// kept record, which lives as long as the program.
 world::grammar_type* new_grammar_node(const char* text);
 
 }  // namespace loader

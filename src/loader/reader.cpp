@@ -6,6 +6,7 @@
 #include "loader/game_file.h"
 #include "loader/grammar_builder.h"
 #include "loader/program.h"
+#include "loader/records.h"
 #include "parser/dictionary.h"
 #include "parser/tokenizer.h"
 #include "text/messages.h"
@@ -109,17 +110,17 @@ void define_functions()
     int count = parser::word_count();
     for (int index = 0; index < count; index++) {
         const char* name = index == 0 ? word[0] + 1 : word[index];
-        auto* record = allocate<world::function_type>();
-        if (name[0] == '+') {
-            world::copy_field(record->name, name);
-            record->self = 0;
-        } else if (world::objects == 0) {
-            delete record;
+        if (name[0] != '+' && world::objects == 0) {
             text::diagnose(text::message_kind::function_before_record, name, 0,
                            "^ERROR: In line %ld, non-global function before object or location.^",
                            line_number);
             error_count++;
             continue;
+        }
+        auto* record = make_kept_record<world::function_type>();
+        if (name[0] == '+') {
+            world::copy_field(record->name, name);
+            record->self = 0;
         } else {
             world::copy_field(record->name, name, function_part_capacity);
             world::append_field(record->name, "_");
@@ -173,7 +174,7 @@ void declare_variable()
 void declare_constant()
 {
     if (!has_words(2)) return;
-    auto* record = allocate<world::constant_type>();
+    auto* record = make_kept_record<world::constant_type>();
     world::copy_field(record->name, word[1]);
     record->value = values::read_integer(word[2]);
     record->next = nullptr;
@@ -183,7 +184,7 @@ void declare_constant()
 void declare_synonym()
 {
     if (!has_words(2)) return;
-    auto* record = allocate<world::synonym_type>();
+    auto* record = make_kept_record<world::synonym_type>();
     world::copy_field(record->alias, word[1]);
     world::copy_field(record->replacement, word[2]);
     record->next = nullptr;
@@ -193,7 +194,7 @@ void declare_synonym()
 void declare_filter()
 {
     if (!has_words(1)) return;
-    auto* record = allocate<world::filter_type>();
+    auto* record = make_kept_record<world::filter_type>();
     world::copy_field(record->text, word[1]);
     record->next = nullptr;
     append(world::filter_table, last_filter, record);

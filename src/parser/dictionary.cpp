@@ -152,6 +152,16 @@ void index_words()
     by_part.clear();
     long_run_actions.clear();
     named_objects.clear();
+    // Sized for the filtered words, the synonyms and the object names at once; the grammar's
+    // long runs rarely add many more.
+    std::size_t words = 0;
+    for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next) words++;
+    for (const world::synonym_type* synonym = world::synonym_table; synonym; synonym = synonym->next) words++;
+    for (int number = 1; number <= world::objects; number++)
+        for (const world::name_type* name = world::object[number] ? world::object[number]->names : nullptr; name;
+             name = name->next)
+            words++;
+    by_part.reserve(words);
     for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next)
         enter(filter->text).filtered = true;
     for (world::synonym_type* synonym = world::synonym_table; synonym; synonym = synonym->next) {

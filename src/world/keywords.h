@@ -80,6 +80,15 @@ public:
         count = 0;
     }
 
+    // Room for `names` names in all without growing; call it on an empty table, whose slots
+    // it may replace.
+    void reserve(std::size_t names)
+    {
+        std::size_t size = slots.empty() ? 16 : slots.size();
+        while (size < 2 * names) size *= 2;
+        if (size != slots.size()) slots.assign(size, slot_type{});
+    }
+
 private:
     struct slot_type {
         const char* name = nullptr;   // null for a free slot

@@ -112,11 +112,28 @@ function_type* find_function(const char* name)
     return found ? *found : nullptr;
 }
 
+namespace {
+
+// The number of records of a list.
+template <typename Record>
+std::size_t length_of(const Record* record)
+{
+    std::size_t length = 0;
+    for (; record; record = record->next) length++;
+    return length;
+}
+
+}  // namespace
+
 void rebuild_indexes()
 {
     meanings.clear();
     game_names.clear();
     longest_meaning = 0;
+    // Each table is sized once for all it will hold, so it never grows while it is filled.
+    meanings.reserve(fixed_word_list().size() + std::size(object_words) + attribute_list().size() +
+                     element_list().size() + direction_list().size() + length_of(variable_table) +
+                     length_of(constant_table) + static_cast<std::size_t>(objects));
     enter_vocabulary();
     for (variable_type* record = variable_table; record; record = record->next) {
         word_meaning& meaning = enter_game_name(record->name);
@@ -132,6 +149,7 @@ void rebuild_indexes()
         if (meaning.label == 0) meaning.label = number;
     }
     functions.clear();
+    functions.reserve(length_of(function_table));
     for (function_type* record = function_table; record; record = record->next) {
         bool added;
         function_type*& found = functions.enter(record->name, added);

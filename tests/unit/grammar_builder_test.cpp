@@ -11,11 +11,10 @@
 
 namespace {
 
-// Builds a tree from statements as the game file reader hands them over and releases it
-// at the end of the test.
+// Builds a tree from statements as the game file reader hands them over. Its nodes are kept
+// records, which live as long as the program, as the interpreter's grammar does.
 class GrammarTree : public testing::Test {
 protected:
-    ~GrammarTree() override { release(root); }
 
     // Add one statement, its words separated by blanks; checks that wp ends past its last word.
     void add(const std::string& statement)
@@ -36,12 +35,8 @@ protected:
 
     int nodes() const { return count(root); }
 
-    // Release the tree and begin another, as a test of its own would.
-    void begin_another_tree()
-    {
-        release(root);
-        root = nullptr;
-    }
+    // Begin another tree, as a test of its own would.
+    void begin_another_tree() { root = nullptr; }
 
 private:
     static std::string shape_of(const world::grammar_type* node)
@@ -58,14 +53,6 @@ private:
     static int count(const world::grammar_type* node)
     {
         return node ? 1 + count(node->first_child) + count(node->next_sibling) : 0;
-    }
-
-    static void release(world::grammar_type* node)
-    {
-        if (node == nullptr) return;
-        release(node->first_child);
-        release(node->next_sibling);
-        delete node;
     }
 
     char line[1024] = {};

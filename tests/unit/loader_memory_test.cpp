@@ -1,4 +1,4 @@
-// loader_memory_test.cpp: whichever record or grammar node of a load cannot be allocated,
+// loader_memory_test.cpp: whichever record or block of records of a load cannot be allocated,
 // the load ends with the out-of-memory message and exit status 49.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "child_process.h"
 #include "loader/game_file.h"
 #include "loader/reader.h"
+#include "loader/records.h"
 #include "text/writer.h"
 #include "world/world.h"
 
@@ -49,6 +50,7 @@ unit_child::child_result load_with_budget(const fs::path& game, long budget)
         if (!loader::open_game_file(game.c_str())) _exit(100);
         text::reset_writer();
         world::restarting = 0;
+        loader::start_kept_block();
         nothrow_allocations_left = budget;
         loader::read_gamefile();
     });
@@ -72,8 +74,10 @@ TEST(LoaderMemory, EveryFailedAllocationEndsTheLoadWithStatus49)
     fs::remove(game);
     EXPECT_EQ(result.status, 0) << "budget " << budget << ": " << result.output;
     EXPECT_EQ(result.output, "");
-    // 8 built-in variables, 2 objects, 3 names, 4 other records, 3 grammar nodes, 2 functions.
-    EXPECT_EQ(budget, 22);
+    // 8 built-in variables, 2 objects, 3 names, a variable, and one block for the records kept
+    // for the whole run (the constant, the synonym, the filtered word, the grammar nodes and
+    // the functions).
+    EXPECT_EQ(budget, 15);
 }
 
 }  // namespace
