@@ -1,14 +1,19 @@
 // bare.cpp: the baseline of the benchmark, the least work narv must do for the same lines:
 // seek, read each line with stdio and cut it into words, and nothing else.
 //
-//   narv_bench_bare lines FILE PASSES SEGMENT...   read and tokenise the segments' lines
-//   narv_bench_bare write FILE PASSES SEGMENT...   the same, and write the texts of "write" lines
-//   narv_bench_bare load FILE                      two passes over the whole file
+//   narv_bench_bare [--in-memory] lines FILE PASSES SEGMENT...   read and tokenise the segments' lines
+//   narv_bench_bare [--in-memory] write FILE PASSES SEGMENT...   the same, and write the texts of "write" lines
+//   narv_bench_bare [--in-memory] load FILE                      two passes over the whole file
+//
+// With --in-memory it reads the whole file into memory once and finds each line there instead
+// of seeking and reading with stdio: the floor of an interpreter that holds its game file, with
+// no system call for a seek and no copy into a stdio buffer.
 //
 // A SEGMENT is OFFSET:COUNT:REPEATS: seek to OFFSET and read COUNT lines, REPEATS times over,
 // for each pass. It uses only the C library, not narv's own reader and tokenizer, so the
 // floor stays put while the interpreter's hot path changes. At the end it reports on standard
 // error how many lines and words it read, which the benchmark's check compares with the plan.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,10 +84,48 @@ struct segment {
     long repeats;
 };
 
+// The game file's lines from stdio, or from the file held in memory.
+class line_source {
+public:
+    line_source(std::FILE* opened, bool held) : file(opened), in_memory(held)
+    {
+        if (!in_memory) return;
+        char chunk[65536];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.insert(text.end(), chunk, chunk + got);
+    }
+
+    void seek(long offset)
+    {
+        if (in_memory) position = static_cast<std::size_t>(offset);
+        else std::fseek(file, offset, SEEK_SET);
+    }
+
+    // The next line into `line`, as fgets gives it: up to the line feed, or the room's end.
+    bool next()
+    {
+        if (!in_memory) return std::fgets(line, sizeof line, file) != nullptr;
+        if (position >= text.size()) return false;
+        std::size_t room = std::min(text.size() - position, sizeof line - 1);
+        const void* feed = std::memchr(text.data() + position, '\n', room);
+        std::size_t length = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - (text.data() + position)) + 1 : room;
+        std::memcpy(line, text.data() + position, length);
+        line[length] = '\0';
+        position += length;
+        return true;
+    }
+
+private:
+    std::FILE* file;
+    bool in_memory;
+    std::vector<char> text;
+    std::size_t position = 0;
+};
+
 int usage()
 {
-    std::fprintf(stderr, "usage: narv_bench_bare lines|write FILE PASSES OFFSET:COUNT:REPEATS...\n"
-                         "       narv_bench_bare load FILE\n");
+    std::fprintf(stderr, "usage: narv_bench_bare [--in-memory] lines|write FILE PASSES OFFSET:COUNT:REPEATS...\n"
+                         "       narv_bench_bare [--in-memory] load FILE\n");
     return 2;
 }
 
@@ -90,6 +133,11 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    bool in_memory = argc > 1 && std::strcmp(argv[1], "--in-memory") == 0;
+    if (in_memory) {
+        argc--;
+        argv++;
+    }
     if (argc < 3) return usage();
     const char* mode = argv[1];
     std::FILE* file = std::fopen(argv[2], "r");
@@ -97,10 +145,11 @@ int main(int argc, char** argv)
         std::perror(argv[2]);
         return 1;
     }
+    line_source source(file, in_memory);
     if (std::strcmp(mode, "load") == 0) {
         for (int pass = 0; pass < 2; pass++) {
-            std::rewind(file);
-            while (std::fgets(line, sizeof line, file) != nullptr) tokenise();
+            source.seek(0);
+            while (source.next()) tokenise();
         }
     } else {
         bool writing = std::strcmp(mode, "write") == 0;
@@ -117,9 +166,9 @@ int main(int argc, char** argv)
         for (long pass = 0; pass < passes; pass++)
             for (const segment& s : segments)
                 for (long repeat = 0; repeat < s.repeats; repeat++) {
-                    std::fseek(file, s.offset, SEEK_SET);
+                    source.seek(s.offset);
                     for (long n = 0; n < s.count; n++) {
-                        if (std::fgets(line, sizeof line, file) == nullptr) break;
+                        if (!source.next()) break;
                         int count = tokenise();
                         if (writing) write_texts(count);
                     }

@@ -265,6 +265,7 @@ void calls_game(int functions)
     world_header(g, "near and far calls among " + number(functions) + " functions");
     g.line("grammar near $integer >run_near");
     g.line("grammar far $integer >run_far");
+    g.line("grammar object $integer >run_object");
     g.line("{+far_target");
     long far_body = g.offset();
     g.line("set hits + 1");
@@ -280,23 +281,29 @@ void calls_game(int functions)
     long near_body = g.offset();
     g.line("set hits + 1");
     g.line("}");
-    for (const char* which : {"near", "far"}) {
+    // A function of the last object, called by the object's label and the function's name.
+    g.line("{object_target");
+    long object_body = g.offset();
+    g.line("set hits + 1");
+    g.line("}");
+    for (const char* which : {"near", "far", "object"}) {
         std::string kind = which;
         run_opening(g, "+run_" + kind);
         long top = g.offset();
         g.line("  set round + 1");
-        g.line("  execute +" + kind + "_target");
+        g.line(kind == "object" ? "  execute item" + number(items) + ".object_target" : "  execute +" + kind + "_target");
         long until = run_closing(g, "\"calls \" round \" hits \" hits");
-        long body = kind == "near" ? near_body : far_body;
+        long body = kind == "near" ? near_body : kind == "far" ? far_body : object_body;
         if (kind == "far" && functions < 1000) continue;  // in a small game no call is far
         plan.push_back({kind + number(functions), name + ".narv", name + ".narv", kind, "call", 1,
-                        kind == "near" ? 200000 : 60000, 2000, "lines", {{top, 2, 1}, {body, 2, 1}, {until, 1, 1}}});
+                        kind == "far" ? 60000 : 200000, 2000, "lines", {{top, 2, 1}, {body, 2, 1}, {until, 1, 1}}});
         if (kind == "far")
             std::fprintf(stdout, "%s: the far target lies %ld bytes before its caller\n",
                          name.c_str(), top - far_body);
     }
     intro(g);
-    finish(name, g, "near 3\nfar 2\n", session({"calls 3 hits 3\n", "calls 2 hits 2\n"}));
+    finish(name, g, "near 3\nfar 2\nobject 4\n",
+           session({"calls 3 hits 3\n", "calls 2 hits 2\n", "calls 4 hits 4\n"}));
 }
 
 // A chain of calls as deep as the return stack allows: the command's function calls +chain1,

@@ -12,24 +12,33 @@ namespace interpreter {
 namespace {
 
 // The expansion of `name`; `fits` tells whether a rewritten name fitted function_name whole.
+// Only the name's first function_name_capacity characters count; `name` may be function_name
+// itself, so its object reference is copied before the buffer is written.
 const char* expand(const char* name, bool& fits)
 {
+    constexpr auto capacity = static_cast<std::size_t>(world::function_name_capacity);
     fits = true;
-    char copy[world::function_name_capacity + 1];
-    world::copy_field(copy, name);
-    char* dot = std::strchr(copy, '.');
+    const std::size_t length = strnlen(name, capacity);
+    const auto* dot = static_cast<const char*>(std::memchr(name, '.', length));
     if (dot == nullptr) return name;
-    *dot = '\0';
-    const char* function_part = dot + 1;
+    char reference[world::function_name_capacity + 1];
+    const auto reference_length = static_cast<std::size_t>(dot - name);
+    std::memcpy(reference, name, reference_length);
+    reference[reference_length] = '\0';
 
-    world::object_type* record = world::object_at(values::object_or_variable(copy));
+    world::object_type* record = world::object_at(values::object_or_variable(reference));
     if (record == nullptr) return name;
 
-    fits = std::strlen(function_part) + 1 + std::strlen(record->label) <=
-           static_cast<std::size_t>(world::function_name_capacity);
-    world::copy_field(world::function_name, function_part);
-    world::append_field(world::function_name, "_");
-    world::append_field(world::function_name, record->label);
+    // The function part, "_" and the label, cut at the capacity.
+    const std::size_t function_length = length - reference_length - 1;
+    const std::size_t label_length = std::strlen(record->label);
+    fits = function_length + 1 + label_length <= capacity;
+    std::memmove(world::function_name, dot + 1, function_length);
+    std::size_t used = function_length;
+    world::function_name[used++] = '_';
+    const std::size_t label_kept = label_length < capacity - used ? label_length : capacity - used;
+    std::memcpy(world::function_name + used, record->label, label_kept);
+    world::function_name[used + label_kept] = '\0';
     return world::function_name;
 }
 
