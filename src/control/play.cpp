@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "control/autosave.h"
 #include "control/meta.h"
 #include "interpreter/engine.h"
 #include "interpreter/looking.h"
@@ -115,6 +116,9 @@ void lower_case_command()
         text::print_direct(">");
         interpreter::execute("+before");
         world::copy_field(control::last_command, control::current_command);
+#ifdef __EMSCRIPTEN__
+        control::keep_autosave();  // the web page keeps the game as it is at each prompt
+#endif
         if (!text::read_keyboard_line(world::text_buffer, command_line_room)) loader::end_of_input();
         if (world::echo) text::print_direct(world::text_buffer);
         lower_case_command();

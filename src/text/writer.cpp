@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "text/console.h"
+#ifdef __EMSCRIPTEN__
+#include "text/browser.h"
+#endif
 #include "world/settings.h"
 
 namespace text {
@@ -175,8 +178,13 @@ void more()
 
 void clrscrn()
 {
+#ifdef __EMSCRIPTEN__
+    // The page clears its own view, keeping the earlier text above the new.
+    browser_clear_view();
+#else
     // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
     for (std::int64_t line = 0; line <= world::screen_depth; line++) std::fputc('\n', stdout);
+#endif
 }
 
 void write_right(const char* text)
