@@ -194,7 +194,7 @@
     if (viewStart) {
       const style = getComputedStyle(screen);
       const height = screen.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
-      const shown = form.getBoundingClientRect().bottom - viewStart.getBoundingClientRect().bottom;
+      const shown = form.getBoundingClientRect().bottom - viewStart.getBoundingClientRect().top;
       viewRoom.style.height = Math.max(0, height - shown) + 'px';
     }
     screen.scrollTop = screen.scrollHeight;

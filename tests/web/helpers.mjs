@@ -151,6 +151,11 @@ export const stateOf = (page) => page.evaluate(() => document.body.dataset.state
 
 export const focused = (page) => page.evaluate(() => document.activeElement.id);
 
+// Waits until the keyboard focus is on the element `id` (a dialog hands it back once it has
+// closed); fails when it does not come there.
+export const focusComesTo = (page, id) => page.waitForFunction(
+  (want) => document.activeElement.id === want, { timeout: 5000 }, id);
+
 export const columnsOf = (page) => page.$eval('#screen', (element) => Number(element.dataset.columns));
 
 // Waits for the page to write a download named `name`, and returns its content.
