@@ -200,13 +200,21 @@
     screen.scrollTop = screen.scrollHeight;
   }
 
+  // Adds whole lines to the transcript, as text. Each piece is a block of its own, so the
+  // browser lays out only the new lines, however long the transcript has grown.
+  function addLines(text) {
+    const lines = document.createElement('div');
+    lines.textContent = text;
+    transcript.insertBefore(lines, form);
+  }
+
   // Shows output of the interpreter: whole lines go into the transcript, the unfinished
   // last line (a prompt or a question) stands in front of the input line.
   function show(text) {
     if (text === '') return;
     const all = promptLabel.textContent + text;
     const end = all.lastIndexOf('\n') + 1;
-    if (end > 0) transcript.insertBefore(document.createTextNode(all.slice(0, end)), form);
+    if (end > 0) addLines(all.slice(0, end));
     promptLabel.textContent = all.slice(end);
     transcriptText += text;
     scrollToEnd();
@@ -214,7 +222,7 @@
 
   // The typed line is shown after its prompt, as a terminal echoes it.
   function echo(line) {
-    transcript.insertBefore(document.createTextNode(promptLabel.textContent + line + '\n'), form);
+    addLines(promptLabel.textContent + line + '\n');
     promptLabel.textContent = '';
     transcriptText += line + '\n';
     scrollToEnd();
@@ -224,7 +232,7 @@
   // stays above it.
   function clearView() {
     if (promptLabel.textContent !== '') {
-      transcript.insertBefore(document.createTextNode(promptLabel.textContent + '\n'), form);
+      addLines(promptLabel.textContent + '\n');
       transcriptText += '\n';
       promptLabel.textContent = '';
     }
@@ -443,7 +451,9 @@
     clearTimeout(game.watch);
     // The count of waits lets a watcher (such as the browser tests) see that the
     // interpreter has answered.
-    document.body.dataset.waits = Number(document.body.dataset.waits || 0) + 1;
+    const count = Number(document.body.dataset.waits || 0) + 1;
+    document.body.dataset.waits = count;
+    if (count === 1) performance.mark('narv-first-prompt');  // for the benchmark
     setState(singleKey ? 'paused' : 'waiting');
     input.placeholder = singleKey ? 'Press any key or tap to continue' : '';
     input.setAttribute('aria-label', singleKey ? 'Press any key to continue' : 'Command');

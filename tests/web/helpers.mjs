@@ -1,7 +1,8 @@
 // helpers.mjs: what the browser tests share: a static server of build-web/site (written by
 // scripts/web) on 127.0.0.1, headless Chromium through puppeteer-core, and playing the page
-// by typing into it. Each page opens in a browser context of its own, so no test sees the
-// local storage, the autosaves or the service worker of another.
+// by typing into it (a test file calls useBrowser() first). Each page opens in a browser
+// context of its own, so no test sees the local storage, the autosaves or the service
+// worker of another.
 import { before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -64,32 +65,37 @@ function findChromium() {
   throw new Error('chromium not found: install Debian\'s chromium or set NARV_CHROMIUM');
 }
 
-// The test file's server (`web.base` its address), browser and download folder, set up
-// before its tests and taken down after them.
-export const web = { server: null, base: '', browser: null, downloads: '' };
-let profile;
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'index.html')), 'build the site first: scripts/web');
-  web.server = await serve();
-  web.base = addressOf(web.server);
-  profile = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-chromium-'));
-  web.downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-downloads-'));
+// Headless Chromium with the profile folder `profile`.
+export function launchChromium(profile) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  web.browser = await puppeteer.launch({
-    executablePath: findChromium(), headless: true, userDataDir: profile, args,
-  });
-});
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+}
 
-after(async () => {
-  await web.browser?.close();
-  web.server?.close();
-  for (const folder of [profile, web.downloads]) {
-    if (folder) fs.rmSync(folder, { recursive: true, force: true });
-  }
-});
+// The test file's server (`web.base` its address), browser and download folder, set up
+// before its tests and taken down after them by useBrowser().
+export const web = { server: null, base: '', browser: null, downloads: '' };
+
+// Called once at the top of a test file.
+export function useBrowser() {
+  let profile;
+  before(async () => {
+    assert.ok(fs.existsSync(path.join(site, 'index.html')), 'build the site first: scripts/web');
+    web.server = await serve();
+    web.base = addressOf(web.server);
+    profile = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-chromium-'));
+    web.downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-downloads-'));
+    web.browser = await launchChromium(profile);
+  });
+  after(async () => {
+    await web.browser?.close();
+    web.server?.close();
+    for (const folder of [profile, web.downloads]) {
+      if (folder) fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+}
 
 // A page in a fresh browser context, its script errors collected for close().
 export async function newPage(width = 800, height = 700, context = null) {

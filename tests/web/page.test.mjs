@@ -6,8 +6,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {
   answered, chooseFile, close, downloaded, fixtures, fromMenu, newPage, open, restart,
-  screenText, settled, statusText, type, web,
+  screenText, settled, statusText, type, useBrowser, web,
 } from './helpers.mjs';
+
+useBrowser();
 
 // Cloak's winning walkthrough: the cloak is left on the hook, which lights the bar.
 const cloakWin = ['north', 'west', 'hang cloak on hook', 'east', 'south', 'read message'];

@@ -7,9 +7,12 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  addressOf, answered, chooseFile, close, columnsOf, fixtures, focusComesTo, focused, fromMenu, newPage,
-  open, restart, screenText, serve, settled, site, stateOf, statusText, type, waits, web,
+  addressOf, answered, chooseFile, close, columnsOf, fixtures, focusComesTo, focused, fromMenu,
+  newPage, open, restart, screenText, serve, settled, site, stateOf, statusText, type,
+  useBrowser, waits, web,
 } from './helpers.mjs';
+
+useBrowser();
 
 const lab = 'index.html?story=fixtures/lab.narv';
 
@@ -334,8 +337,10 @@ test('Game text and typed lines are shown as text in the live region, and focus 
   // "<" for the start of a hidden tag, so the answers after it are not shown.)
   await type(page, '<img src=x onerror="document.title=1">&amp;');
   assert.match(await screenText(page), /\n>\u003cimg src=x onerror="document.title=1">&amp;\n/);
-  assert.equal(await page.$$eval('#transcript *', (elements) =>
-    elements.filter((e) => !['FORM', 'LABEL', 'INPUT'].includes(e.tagName)).length), 0);
+  // Only the page's own elements: blocks of lines holding nothing but text, and the input line.
+  assert.deepEqual(await page.$$eval('#transcript *', (elements) => elements.filter((e) =>
+    !(e.tagName === 'DIV' && e.childElementCount === 0) && !['FORM', 'LABEL', 'INPUT'].includes(e.tagName))
+    .map((e) => e.tagName)), []);
 
   // Focus comes back after a command, the menu, the settings and a click on the text.
   assert.equal(await focused(page), 'input');
