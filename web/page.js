@@ -66,6 +66,9 @@
   // Lines of a paste still to be run, each at the next command prompt.
   let pasted = [];
   let storageWarned = false;
+  // A worker started with the page when it is to play a game, so the interpreter is ready
+  // by the time the game file has arrived.
+  let spareWorker = null;
 
   function setState(state) {
     document.body.dataset.state = state;
@@ -392,7 +395,8 @@
     say(kept ? 'Going on where you left ' + current.title + '…' : 'Starting ' + current.title + '…');
     remeasure();
 
-    const worker = new Worker('worker.js');
+    const worker = spareWorker || new Worker('worker.js');
+    spareWorker = null;
     current.worker = worker;
     worker.onmessage = (event) => { if (game === current) receive(event.data); };
     worker.onerror = (event) => {
@@ -827,6 +831,7 @@
   }
   const story = new URLSearchParams(location.search).get('story');
   if (story) {
+    spareWorker = new Worker('worker.js');
     playAddress(story);
   } else {
     setState('choosing');

@@ -22,6 +22,11 @@ const resumeDepth = 1000000;
 // Output is posted at every wait, and in pieces of this many bytes while a command runs on.
 const outputPiece = 4096;
 
+// The interpreter's code is compiled as soon as the worker starts, while the page may still
+// be fetching the game file.
+const compiled = fetch('narv.wasm').then((response) => WebAssembly.compileStreaming(response.clone())
+  .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))));
+
 let FS = null;
 let saveDirectory = '';
 let stdinBytes = [];
@@ -100,6 +105,11 @@ function start(message) {
   const depth = resuming ? resumeDepth : message.lines;
   createNarv({
     arguments: [message.fileName],
+    instantiateWasm: (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => postMessage({ type: 'abort', reason: String(error) }));
+      return {};
+    },
     stdin: () => (stdinBytes.length > 0 ? stdinBytes.shift() : null),
     stdout: writeByte,
     stderr: writeByte,
