@@ -146,13 +146,15 @@
   const monospaced = () => (root.dataset.font || 'mono') === 'mono';
 
   // Columns and lines of the reading column in characters of its font. A proportional font
-  // is measured on ordinary text, so that a line of that many characters fits the column.
+  // is measured on ordinary text, so that a line of that many characters fits the column;
+  // the column's width is set in that character (--char-width).
   // One line is kept for the input line below the pager's prompt.
   function screenSize() {
     const sample = monospaced() ? '0'.repeat(100) : 'The quick brown fox jumps over a lazy dog, then rests. '.repeat(2);
     measure.textContent = sample;
     const box = measure.getBoundingClientRect();
     const charWidth = (box.width / sample.length) * (monospaced() ? 1 : 1.06);
+    root.style.setProperty('--char-width', charWidth + 'px');
     const style = getComputedStyle(screen);
     const height = screen.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
     return {
@@ -183,11 +185,12 @@
     });
   }
 
-  // The page takes the height of the visual viewport, which an on-screen keyboard shrinks.
+  // The page takes the height of the visual viewport, which an on-screen keyboard shrinks
+  // (a pinch zoom shrinks it too, by its scale, which does not count).
   function fitViewport() {
     const viewport = window.visualViewport;
     if (!viewport) return;
-    root.style.setProperty('--viewport-height', viewport.height + 'px');
+    root.style.setProperty('--viewport-height', viewport.height * viewport.scale + 'px');
     if (window.scrollY !== 0) window.scrollTo(0, 0);
   }
 
