@@ -25,11 +25,11 @@ namespace text {
 
 void browser_wait_for_keyboard(bool single_key)
 {
-    std::int32_t size[2] = {world::screen_width, world::screen_depth};
+    std::int32_t size[2] = {world::settings.screen_width, world::settings.screen_depth};
     narv_wait_for_input(single_key ? 1 : 0, size);
-    world::screen_width = size[0];
-    world::screen_depth = size[1];
-    world::clamp_screen_size();
+    world::settings.screen_width = size[0];
+    world::settings.screen_depth = size[1];
+    world::clamp_screen_size(world::settings);
 }
 
 void browser_clear_view()
