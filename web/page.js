@@ -546,7 +546,6 @@
   async function playFile(file) {
     closeMenu();
     start(gameFileName(file.name), new Uint8Array(await file.arrayBuffer()), null);
-    history.length = 0;
     input.focus();
   }
 
@@ -717,8 +716,7 @@
     if (settings.width !== 'full') root.style.setProperty('--line-width', settings.width);
     if (settings.theme === 'system') delete root.dataset.theme;
     else root.dataset.theme = settings.theme;
-    const paper = getComputedStyle(root).getPropertyValue('--paper').trim();
-    document.querySelector('meta[name="theme-color"]').content = paper;
+    document.querySelector('meta[name="theme-color"]').content = getComputedStyle(document.body).backgroundColor;
   }
 
   function loadSettings() {

@@ -135,9 +135,10 @@ function start(message) {
     },
     onExit: (status) => {
       postOutput();
+      // A game that ends before its first prompt shows what it wrote, also when resumed.
       resuming = false;
-      held.forEach((held) => postMessage(held));
-      postOutput();
+      held.forEach((message) => postMessage(message));
+      held = [];
       const rest = decoder.decode();
       if (rest !== '') postMessage({ type: 'output', text: rest });
       postMessage({ type: 'exit', status, saves: currentSaves() });
