@@ -45,6 +45,7 @@
   const settingsKey = 'narv-settings';
   // The transcript kept with an autosave is its last part, up to this many characters.
   const keptTranscript = 200000;
+  const shortTranscript = 5000;
   // An opened game file is kept for the recent list up to this size.
   const keptGameFile = 256 * 1024;
   const recentCount = 8;
@@ -65,7 +66,8 @@
   let draft = '';
   // Lines of a paste still to be run, each at the next command prompt.
   let pasted = [];
-  let storageWarned = false;
+  // Said on the status line while nothing else is, once local storage has refused a write.
+  let storageNote = '';
   // A worker started with the page when it is to play a game, so the interpreter is ready
   // by the time the game file has arrived.
   let spareWorker = null;
@@ -92,17 +94,21 @@
     }
   }
 
-  function store(key, value) {
+  // Writes `value` under `key`; false when the browser refuses it (storage full or off).
+  function tryStore(key, value) {
     try {
       localStorage.setItem(key, JSON.stringify(value));
       return true;
     } catch (e) {
-      if (!storageWarned) {
-        storageWarned = true;
-        say('This browser does not keep the game: ' + e.message);
-      }
       return false;
     }
+  }
+
+  function store(key, value) {
+    if (tryStore(key, value)) return true;
+    storageNote = 'This browser does not keep the game for the next visit: its storage is full or off.';
+    say(storageNote);
+    return false;
   }
 
   function forget(key) {
@@ -277,7 +283,7 @@
   function keepSaves(saves) {
     game.saves = saves;
     const text = JSON.stringify(saves);
-    if (localStorage.getItem(savesKey(game.folder)) !== text) store(savesKey(game.folder), saves);
+    if (text !== game.savesText && store(savesKey(game.folder), saves)) game.savesText = text;
     const names = Object.keys(saves).sort();
     const chosen = saveList.value;
     saveList.textContent = '';
@@ -290,15 +296,17 @@
     if (names.includes(chosen)) saveList.value = chosen;
   }
 
-  // Keeps the autosave of the command prompt with the transcript up to it.
+  // Keeps the autosave of the command prompt with the transcript up to it; when the storage
+  // has no room for that much transcript, the game's state with a short one.
   function keepAutosave(autosave) {
-    const cut = Math.max(0, transcriptText.length - keptTranscript);
-    store(autosaveKey(game.folder), {
-      fileName: game.fileName,
-      state: autosave,
-      transcript: transcriptText.slice(cut),
-      clearedAt: clearedAt >= cut ? clearedAt - cut : -1,
-    });
+    const record = (length) => {
+      const cut = Math.max(0, transcriptText.length - length);
+      return { fileName: game.fileName, state: autosave, transcript: transcriptText.slice(cut),
+        clearedAt: clearedAt >= cut ? clearedAt - cut : -1 };
+    };
+    if (!tryStore(autosaveKey(game.folder), record(keptTranscript))) {
+      store(autosaveKey(game.folder), record(shortTranscript));
+    }
   }
 
   function keptAutosave(current) {
@@ -383,7 +391,8 @@
     endWorker();
     const folder = saveFolder(fileName);
     const current = { fileName, folder, bytes, address, title: gameTitleOf(bytes, fileName),
-      worker: null, watch: 0, saves: stored(savesKey(folder), {}) };
+      worker: null, watch: 0, saves: stored(savesKey(folder), {}), savesText: '' };
+    current.savesText = JSON.stringify(current.saves);
     game = current;
     if (kept === undefined) kept = keptAutosave(current);
     remember(current);
@@ -464,7 +473,7 @@
     setState(singleKey ? 'paused' : 'waiting');
     input.placeholder = singleKey ? 'Press any key or tap to continue' : '';
     input.setAttribute('aria-label', singleKey ? 'Press any key to continue' : 'Command');
-    say('');
+    say(storageNote);
     const focus = document.activeElement;
     if (!focus || focus === document.body || focus === input) input.focus();
     if (!singleKey && pasted.length > 0) submit(pasted.shift());
@@ -535,6 +544,8 @@
       bytes = new Uint8Array(await response.arrayBuffer());
     } catch (error) {
       say('The game file ' + address + ' could not be loaded: ' + error.message);
+      if (spareWorker) spareWorker.terminate();
+      spareWorker = null;
       offerGames();
       setState('choosing');
       return;

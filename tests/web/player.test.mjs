@@ -107,6 +107,39 @@ test('A game resumes with its transcript after a reload and after its worker was
   await close(page);
 });
 
+test('A storage too full for the whole transcript still keeps the game, with the end of the transcript', async () => {
+  const page = await newPage();
+  // The browser refuses any write of more than 8,000 characters, as a full storage would.
+  await page.evaluateOnNewDocument(() => {
+    const setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (String(value).length > 8000) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return setItem.call(this, key, value);
+    };
+  });
+  await open(page, lab);
+  for (let floods = 0; floods < 3; floods++) {
+    await type(page, 'flood');
+    while (await stateOf(page) === 'paused') {
+      const count = await waits(page);
+      await page.keyboard.press('Enter');
+      await answered(page, count);
+    }
+  }
+  await type(page, 'count');
+  assert.equal(await statusText(page), '');
+  const whole = await screenText(page);
+  assert.ok(whole.length > 10000, `a transcript of ${whole.length} characters`);
+
+  await page.reload();
+  await settled(page);
+  const kept = await screenText(page);
+  assert.ok(kept.length <= 5000 && whole.endsWith(kept), 'the end of the transcript is not what was kept');
+  await type(page, 'count');
+  assert.deepEqual(await counts(page), [1, 2]);
+  await close(page);
+});
+
 test('The width and depth follow the window, a rotation and the on-screen keyboard', async () => {
   const page = await newPage(1280, 800);
   await open(page, lab);
