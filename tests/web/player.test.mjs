@@ -327,7 +327,6 @@ test('After one visit the page and the bundled games load without a network', as
   const page = await newPage();
   await page.goto(base + 'index.html');
   await settled(page);
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
   const closed = new Promise((resolve) => server.close(resolve));
   server.closeAllConnections();
