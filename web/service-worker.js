@@ -24,15 +24,20 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(self.clients.claim());
 });
 
-async function answer(request) {
-  const cache = await caches.open(cacheName);
+// The network's answer, kept in the cache while the page already has it; without a
+// network the kept one.
+async function answer(event) {
+  const request = event.request;
   try {
     const response = await fetch(request);
-    if (response.ok) await cache.put(request, response.clone());
+    if (response.ok) {
+      const copy = response.clone();
+      event.waitUntil(caches.open(cacheName).then((cache) => cache.put(request, copy)));
+    }
     return response;
   } catch (error) {
     // A page address with a query (index.html?story=...) is the page itself.
-    const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
+    const kept = await caches.match(request, { ignoreSearch: request.mode === 'navigate' });
     if (kept) return kept;
     throw error;
   }
@@ -41,5 +46,5 @@ async function answer(request) {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(answer(request));
+  event.respondWith(answer(event));
 });

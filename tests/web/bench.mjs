@@ -4,8 +4,8 @@
 //
 // It prints the time from navigation to the first prompt, the round trip of a command (from
 // the submitted line to the interpreter's next wait) at the start and after 5,000 lines of
-// transcript, and the page's memory (script heap after a collection, and DOM nodes) while
-// 2,000 commands are played. Not a test: it checks nothing. The figures go to
+// transcript, and the page's memory (script heap after a collection, and its document's
+// nodes) while 2,000 commands are played. Not a test: it checks nothing. The figures go to
 // docs/performance.md.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -55,11 +55,18 @@ function play(line, count) {
   });
 }
 
-async function memory(client) {
+// The page's script heap after a collection, and the nodes of its document.
+async function memory(page, client) {
   await client.send('HeapProfiler.collectGarbage');
   const { metrics } = await client.send('Performance.getMetrics');
-  const metric = (name) => metrics.find((entry) => entry.name === name).value;
-  return `heap ${(metric('JSHeapUsedSize') / 1048576).toFixed(1)} MiB, ${metric('Nodes')} DOM nodes`;
+  const heap = metrics.find((entry) => entry.name === 'JSHeapUsedSize').value;
+  const nodes = await page.evaluate(() => {
+    const walker = document.createTreeWalker(document, NodeFilter.SHOW_ALL);
+    let count = 0;
+    while (walker.nextNode()) count += 1;
+    return count;
+  });
+  return `heap ${(heap / 1048576).toFixed(1)} MiB, ${nodes} DOM nodes`;
 }
 
 const server = await serve();
@@ -104,10 +111,10 @@ try {
   await metrics.send('Performance.enable');
   await page.goto(base + 'index.html?story=fixtures/lab.narv');
   await settled(page);
-  console.log(`memory at the start: ${await memory(metrics)}`);
+  console.log(`memory at the start: ${await memory(page, metrics)}`);
   for (let done = 500; done <= commands; done += 500) {
     await page.evaluate(play, 'count', 500);
-    console.log(`memory after ${done} commands: ${await memory(metrics)}`);
+    console.log(`memory after ${done} commands: ${await memory(page, metrics)}`);
   }
 } finally {
   await browser.close();
