@@ -64,8 +64,8 @@
   const history = [];
   let historyIndex = 0;
   let draft = '';
-  // Lines of a paste still to be run, each at the next command prompt.
-  let pasted = [];
+  // Lines of a paste, or typed ahead while a command ran, each to run at a command prompt.
+  let queued = [];
   // Said on the status line while nothing else is, once local storage has refused a write.
   let storageNote = '';
   // A worker started with the page when it is to play a game, so the interpreter is ready
@@ -382,7 +382,7 @@
       game.worker = null;
     }
     clearTimeout(game && game.watch);
-    pasted = [];
+    queued = [];
   }
 
   // Starts the game file `bytes` under the name `fileName`, in a fresh worker. With `kept`
@@ -476,7 +476,7 @@
     say(storageNote);
     const focus = document.activeElement;
     if (!focus || focus === document.body || focus === input) input.focus();
-    if (!singleKey && pasted.length > 0) submit(pasted.shift());
+    if (!singleKey && queued.length > 0) submit(queued.shift());
   }
 
   function ended(exitStatus) {
@@ -596,7 +596,7 @@
       return;
     }
     if (state() !== 'waiting') {
-      pasted.push(line);  // typed ahead: run at the next command prompt
+      queued.push(line);  // typed ahead: run at the next command prompt
       return;
     }
     submit(line);
@@ -614,8 +614,8 @@
     lines[0] = before + lines[0];
     lines[lines.length - 1] += after;
     input.value = '';
-    pasted.push(...lines.filter((line) => line.trim() !== ''));
-    if (state() === 'waiting' && pasted.length > 0) submit(pasted.shift());
+    queued.push(...lines.filter((line) => line.trim() !== ''));
+    if (state() === 'waiting' && queued.length > 0) submit(queued.shift());
   });
 
   // At the pause, no key types into the line.
