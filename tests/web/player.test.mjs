@@ -18,6 +18,17 @@ const lab = 'index.html?story=fixtures/lab.narv';
 
 const counts = async (page) => [...(await screenText(page)).matchAll(/Count is (\d+)\./g)].map((m) => Number(m[1]));
 
+// Sends the input line the paste event of `text`, as the browser does for the player's
+// paste; true when the page leaves the paste to the browser (which types it into the line).
+function paste(page, text) {
+  return page.evaluate((pasted) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    return document.getElementById('input').dispatchEvent(
+      new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+}
+
 // The columns and lines the game reports with its command "size".
 async function reportedSize(page) {
   await type(page, 'size');
@@ -252,23 +263,13 @@ test('A paste of several lines runs each line as a command', async () => {
   const page = await newPage();
   await open(page, lab);
   const count = await waits(page);
-  await page.evaluate(() => {
-    const data = new DataTransfer();
-    data.setData('text/plain', 'count\r\ncount\n\n  \ncount\n');
-    document.getElementById('input').dispatchEvent(
-      new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-  });
+  assert.equal(await paste(page, 'count\r\ncount\n\n  \ncount\n'), false);
   await page.waitForFunction((n) => Number(document.body.dataset.waits) >= n + 3 &&
     document.body.dataset.state === 'waiting', { timeout: 20000 }, count);
   const text = await screenText(page);
   assert.match(text, />count\nCount is 1\.\n\n>count\nCount is 2\.\n\n>count\nCount is 3\.\n\n>$/);
-  // One line pasted is typed into the input line as usual.
-  await page.evaluate(() => {
-    const data = new DataTransfer();
-    data.setData('text/plain', 'cou');
-    document.getElementById('input').dispatchEvent(
-      new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
-  });
+  // One line pasted is left to the browser, which types it into the input line.
+  assert.equal(await paste(page, 'cou'), true);
   assert.equal(await screenText(page), text);
   await close(page);
 });
