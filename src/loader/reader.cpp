@@ -86,7 +86,9 @@ bool has_words(int needed)
     return false;
 }
 
-void count_error(const char* format, const char* text)
+// Write the load error `format`, which takes the line number (%ld) and then `text` (%s), and
+// count it. The compiler checks each literal format (its arguments are supplied here).
+__attribute__((format(printf, 1, 0))) void count_error(const char* format, const char* text)
 {
     text::write_error(format, line_number, text);
     error_count++;

@@ -34,7 +34,9 @@ void write_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 extern void (*error_listener)(const char* message);
 
 // Format an "In function" message with the running function's name and up to two more
-// texts, and write it. `format` holds %s for the name, then the given texts.
-void report(const char* format, const char* first = "", const char* second = "");
+// texts, and write it. `format` holds %s for the name, then the given texts. The compiler
+// checks each literal format (its arguments are supplied here, not by the caller).
+void report(const char* format, const char* first = "", const char* second = "")
+    __attribute__((format(printf, 1, 0)));
 
 }  // namespace text
