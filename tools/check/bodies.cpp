@@ -288,7 +288,7 @@ void check_set(const words_type& words)
                        did_you_mean(container, variable_and_constant_names()));
     }
     const std::string& op = words[2];
-    if (std::strchr("+-*/=", op[0]) == nullptr || op.empty())
+    if (op.empty() || std::strchr("+-*/=", op[0]) == nullptr)
         body_error("illegal operator \"" + op + "\" (the first character must be + - * / or =)");
     check_value(words[3]);
     if (op[0] == '/' && values::validate(words[3].c_str()) && values::read_integer(words[3].c_str()) == 0)

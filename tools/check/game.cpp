@@ -167,8 +167,9 @@ void check_declarations()
         error(1, "a game needs at least one object for the player and one location; the "
                  "interpreter stops at start-up (status 43)");
 
-    std::unordered_map<std::string, int> first_of_label;
-    for (int number = 1; number <= world::objects && number < static_cast<int>(declared.size()); number++) {
+    std::unordered_map<std::string, std::size_t> first_of_label;
+    const auto records = static_cast<std::size_t>(world::objects);
+    for (std::size_t number = 1; number <= records && number < declared.size(); number++) {
         std::string label = world::object[number]->label;
         auto [found, fresh] = first_of_label.emplace(label, number);
         if (!fresh)

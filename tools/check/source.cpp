@@ -12,7 +12,7 @@
 
 namespace check {
 
-std::vector<source_line> lines;
+line_table lines;
 std::string unread_last_line;
 std::vector<function_span> spans;
 
