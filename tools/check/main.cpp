@@ -21,9 +21,21 @@ constexpr int status_clean = 0;
 constexpr int status_errors = 1;
 constexpr int status_trouble = 2;             // a file that cannot be read, or bad usage
 
+check::output_form form = check::output_form::full;
+
 void usage()
 {
-    std::fputs("usage: narv-check [--strict] GAMEFILE...\n", stderr);
+    std::fputs("usage: narv-check [--strict] [--brief | --format=full|brief|json] GAMEFILE...\n", stderr);
+}
+
+// The form named by `--format=NAME`; false for an unknown name.
+bool set_form(const char* name)
+{
+    if (std::strcmp(name, "full") == 0) form = check::output_form::full;
+    else if (std::strcmp(name, "brief") == 0) form = check::output_form::brief;
+    else if (std::strcmp(name, "json") == 0) form = check::output_form::json;
+    else return false;
+    return true;
 }
 
 // Check one game file and write its findings; returns the counts. The interpreter's world
@@ -39,7 +51,7 @@ check::totals check_open_file(const char* name)
     check::check_declarations();
     check::check_grammar();
     check::check_reachability();
-    return check::write_findings(name);
+    return check::write_findings(name, form);
 }
 
 // Check `name` in a child process, which hands its counts back through a pipe. Returns
@@ -94,6 +106,10 @@ int main(int argc, char** argv)
     for (int index = 1; index < argc; index++) {
         if (std::strcmp(argv[index], "--strict") == 0) {
             strict = true;
+        } else if (std::strcmp(argv[index], "--brief") == 0) {
+            form = check::output_form::brief;
+        } else if (std::strncmp(argv[index], "--format=", 9) == 0 && set_form(argv[index] + 9)) {
+            continue;
         } else if (std::strcmp(argv[index], "--help") == 0) {
             usage();
             return status_clean;

@@ -50,8 +50,12 @@ std::string nearest(const std::string& typed, const std::vector<std::string>& ca
 
 std::string did_you_mean(const std::string& typed, const std::vector<std::string>& candidates)
 {
-    std::string best = nearest(typed, candidates);
-    return best.empty() ? "" : " (did you mean \"" + best + "\"?)";
+    return did_you_mean_text(nearest(typed, candidates));
+}
+
+std::string did_you_mean_text(const std::string& found)
+{
+    return found.empty() ? "" : " (did you mean \"" + found + "\"?)";
 }
 
 const std::vector<std::string>& attribute_names()

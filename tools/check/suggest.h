@@ -21,6 +21,9 @@ std::string nearest(const std::string& typed, const std::vector<std::string>& ca
 // " (did you mean "X"?)" for the nearest candidate, or "" when none is near.
 std::string did_you_mean(const std::string& typed, const std::vector<std::string>& candidates);
 
+// " (did you mean "X"?)" for a nearest word `found` already found, or "" for none.
+std::string did_you_mean_text(const std::string& found);
+
 // The fixed vocabulary, for suggestions (the interpreter's resolvers decide what is valid).
 const std::vector<std::string>& attribute_names();
 const std::vector<std::string>& direction_names();
