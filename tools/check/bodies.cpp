@@ -62,8 +62,8 @@ const std::vector<std::string> declaration_words = {"object", "location", "varia
 
 // Declarations that stand on their own line, with what they declare: one of them in a body
 // that goes on as a body is a declaration written inside a function.
-const std::vector<std::string> standalone_declarations = {"variable", "constant", "synonym", "filter",
-                                                          "grammar"};
+const std::vector<std::string> standalone_declarations = {"variable", "constant", "synonym",
+                                                          "filter", "grammar"};
 
 std::string declared_outside(const std::string& keyword)
 {
@@ -125,10 +125,12 @@ void body_error(const char* code, const std::string& text, const std::string& wo
 }
 
 // A misspelt `typed`, which is `word` on the line or a part of it.
-void body_misspelling(severity kind, const char* code, const std::string& text, const std::string& word,
-                      const std::string& typed, const std::vector<std::string>& candidates)
+void body_misspelling(severity kind, const char* code, const std::string& text,
+                      const std::string& word, const std::string& typed,
+                      const std::vector<std::string>& candidates)
 {
-    report_misspelling(body_span(word, typed == word ? "" : typed), kind, code, text, typed, candidates);
+    report_misspelling(body_span(word, typed == word ? "" : typed), kind, code, text, typed,
+                       candidates);
 }
 
 // What an object reference names without play: a record, a noun cell or the player, or
@@ -145,8 +147,9 @@ reference object_reference(const std::string& word)
 // "self" in `word` (self, self(mass), self.examine, self{the}) of a function of no record.
 void report_self_in_global(const std::string& word)
 {
-    body_error("self-in-global", "\"self\" in the global function \"" + body.name + "\" names no object",
-               word, "self");
+    body_error("self-in-global",
+               "\"self\" in the global function \"" + body.name + "\" names no object", word,
+               "self");
 }
 
 bool check_value(const std::string& word);
@@ -168,8 +171,8 @@ bool check_element_reference(const std::string& word)
     }
     if (object == reference::none && values::variable_resolve(part.c_str()) == nullptr) {
         body_misspelling(severity::error, "unknown-object",
-                         "\"" + word + "\": \"" + part + "\" names no object or variable", word, part,
-                         label_names());
+                         "\"" + word + "\": \"" + part + "\" names no object or variable", word,
+                         part, label_names());
         return true;
     }
     if (!check_value(index)) return true;
@@ -178,11 +181,15 @@ bool check_element_reference(const std::string& word)
     if (element == -1 && constant == nullptr && values::validate(index.c_str())) {
         std::int32_t number = values::read_integer(index.c_str());
         if (number < 0 || number >= world::element_count)
-            body_error("element-range", "element index " + index + " in \"" + word + "\" is out of range (0 to " +
-                       std::to_string(world::element_count - 1) + ")", word, index);
+            body_error("element-range",
+                       "element index " + index + " in \"" + word + "\" is out of range (0 to " +
+                           std::to_string(world::element_count - 1) + ")",
+                       word, index);
     } else if (constant && (constant->value < 0 || constant->value >= world::element_count)) {
-        body_error("element-range", "element index \"" + index + "\" in \"" + word + "\" is out of range (" +
-                   std::to_string(constant->value) + ")", word, index);
+        body_error("element-range",
+                   "element index \"" + index + "\" in \"" + word + "\" is out of range (" +
+                       std::to_string(constant->value) + ")",
+                   word, index);
     }
     return true;
 }
@@ -207,12 +214,17 @@ bool check_value(const std::string& word)
     std::string cut = word.substr(0, world::name_capacity);
     if (word.size() > cut.size() &&
         (values::variable_resolve(cut.c_str()) || values::constant_resolve(cut.c_str()) || label_number(cut)))
-        body_error("cut-name", "\"" + word + "\" names nothing: the name was declared longer than " +
-                   std::to_string(world::name_capacity) + " characters and kept as \"" + cut + "\"", word);
+        body_error("cut-name",
+                   "\"" + word + "\" names nothing: the name was declared longer than " +
+                       std::to_string(world::name_capacity) + " characters and kept as \"" + cut +
+                       "\"",
+                   word);
     else
         body_misspelling(severity::error, "unknown-value",
-                         "\"" + word + "\" names nothing: no variable, constant, object, attribute, "
-                         "element or direction", word, word, value_word_names());
+                         "\"" + word +
+                             "\" names nothing: no variable, constant, object, attribute, "
+                             "element or direction",
+                         word, word, value_word_names());
     return false;
 }
 
@@ -238,8 +250,10 @@ void check_function_name(const std::string& name)
             std::string full = function + "_" + world::object[number]->label;
             called_names.insert(full);
             if (!function_exists(full))
-                body_error("unknown-function", "\"" + name + "\" runs \"" + full + "\", which is not declared" +
-                           did_you_mean(full, function_names()), name);
+                body_error("unknown-function",
+                           "\"" + name + "\" runs \"" + full + "\", which is not declared" +
+                               did_you_mean(full, function_names()),
+                           name);
             return;
         }
         if (is_noun_cell(part) || part == "here" || part == "player" ||
@@ -247,16 +261,18 @@ void check_function_name(const std::string& name)
             // Which object it is, only play decides: some object must have the function.
             called_prefixes.insert(function + "_");
             if (!function_with_prefix(function + "_"))
-                body_error("unknown-function", "no object has a function \"" + function + "\", so \"" + name +
-                           "\" runs nothing", name);
+                body_error("unknown-function",
+                           "no object has a function \"" + function + "\", so \"" + name +
+                               "\" runs nothing",
+                           name);
             return;
         }
         // A part that names nothing leaves the name to be searched as it stands.
     }
     called_names.insert(copy);
     if (!function_exists(copy))
-        body_misspelling(severity::error, "unknown-function", "no function \"" + copy + "\" is declared", name,
-                         copy, function_names());
+        body_misspelling(severity::error, "unknown-function",
+                         "no function \"" + copy + "\" is declared", name, copy, function_names());
 }
 
 // A word where a triple should begin that reads as a joiner of triples: "and" or "or",
@@ -288,8 +304,8 @@ void report_joiner(const words_type& words, std::size_t index)
     } else {
         found.code = "condition-and";
         found.text = "\"and\" is no word of a condition: the triples of a line are joined only by "
-                     "\"or\", written one after the other; for both to hold, nest a second \"" + words[0] +
-                     "\" inside the first, each with its own \"endif\"";
+                     "\"or\", written one after the other; for both to hold, nest a second \"" +
+                     words[0] + "\" inside the first, each with its own \"endif\"";
         if (words[0] != "until") {
             std::string indent = text.substr(0, text.find_first_not_of(" \t"));
             found.fix = head + "\n" + indent + words[0] + " " + tail;
@@ -316,32 +332,38 @@ void check_condition(const words_type& words, bool string_condition)
                                "unknown condition operator \"" + op + "\"", op, operators);
         if (string_condition) {
             for (std::size_t operand : {index, index + 2})
-                if (is_noun_cell(words[operand]) || words[operand] == "self" || words[operand] == "here" ||
-                    words[operand] == "player")
+                if (is_noun_cell(words[operand]) || words[operand] == "self" ||
+                    words[operand] == "here" || words[operand] == "player")
                     warning(word_span(body.line, operand), "ifstring-word",
-                            "\"ifstring\" compares the word \"" + words[operand] + "\" itself, not what it names");
+                            "\"ifstring\" compares the word \"" + words[operand] +
+                                "\" itself, not what it names");
             continue;
         }
         bool known = check_value(left);
         known = check_value(right) && known;
         if ((op == "is" || op == "isnt") && known && !is_one_of(scope_words(), right))
             report_misspelling(word_span(body.line, index + 2), severity::warning, "unknown-scope",
-                               "\"" + right + "\" is no scope word, so \"" + op + "\" tests \"*present\"", right,
-                               scope_words());
+                               "\"" + right + "\" is no scope word, so \"" + op +
+                                   "\" tests \"*present\"",
+                               right, scope_words());
         if ((op == "grandof" || op == "!grandof") &&
             (left == "here" || (label_number(left) && world::has_attribute(label_number(left), world::LOCATION))))
-            warning(span{body.line, word_span(body.line, index).column, word_span(body.line, index + 1).end},
+            warning(span{body.line, word_span(body.line, index).column,
+                         word_span(body.line, index + 1).end},
                     "grandof-location",
-                    "\"" + left + " " + op + "\" tests a location, whose VISITED and "
-                    "OUTDOORS bits are CLOSED and CONCEALING: test \"X(parent) = " + left +
-                    "\" instead (guide section 14)");
+                    "\"" + left + " " + op +
+                        "\" tests a location, whose VISITED and "
+                        "OUTDOORS bits are CLOSED and CONCEALING: test \"X(parent) = " +
+                        left + "\" instead (guide section 14)");
     }
     std::size_t left_over = index < words.size() ? words.size() - index : 0;
     if (left_over > 0)
-        warning(span{body.line, word_span(body.line, index).column, word_span(body.line, words.size() - 1).end},
+        warning(span{body.line, word_span(body.line, index).column,
+                     word_span(body.line, words.size() - 1).end},
                 "condition-leftover",
-                left_over == 1 ? "the last word of the condition makes no triple and is ignored"
-                               : "the last two words of the condition make no triple and are ignored");
+                left_over == 1
+                    ? "the last word of the condition makes no triple and is ignored"
+                    : "the last two words of the condition make no triple and are ignored");
 }
 
 void check_macro(const std::string& word)
@@ -358,14 +380,16 @@ void check_macro(const std::string& word)
     }
     if (object == reference::none && values::variable_resolve(part.c_str()) == nullptr) {
         body_misspelling(severity::error, "unknown-object",
-                         "text macro \"" + word + "\": \"" + part + "\" names no object, so the word "
-                         "is written as it stands", word, part, label_names());
+                         "text macro \"" + word + "\": \"" + part +
+                             "\" names no object, so the word is written as it stands",
+                         word, part, label_names());
         return;
     }
     if (!is_one_of(macro_names(), macro))
         body_misspelling(severity::error, "unknown-macro",
-                         "unknown text macro \"" + macro + "\" in \"" + word + "\", which is written as "
-                         "it stands", word, macro, macro_names());
+                         "unknown text macro \"" + macro + "\" in \"" + word +
+                             "\", which is written as it stands",
+                         word, macro, macro_names());
 }
 
 void check_set(const words_type& words)
@@ -379,19 +403,23 @@ void check_set(const words_type& words)
         assignable = check_element_reference(container);
     if (!assignable) {
         if (values::constant_resolve(text))
-            body_error("unassignable", "\"set\" of the constant \"" + container + "\": constants cannot be set",
+            body_error("unassignable",
+                       "\"set\" of the constant \"" + container + "\": constants cannot be set",
                        container);
         else if (label_number(container))
-            body_error("unassignable", "\"set\" of the label \"" + container + "\": labels cannot be set",
+            body_error("unassignable",
+                       "\"set\" of the label \"" + container + "\": labels cannot be set",
                        container);
         else
             body_misspelling(severity::error, "unassignable",
-                             "\"set\" of \"" + container + "\", which is no variable, element or noun cell",
+                             "\"set\" of \"" + container +
+                                 "\", which is no variable, element or noun cell",
                              container, container, variable_and_constant_names());
     }
     const std::string& op = words[2];
     if (std::strchr("+-*/=", op[0]) == nullptr || op.empty())
-        error(word_span(body.line, 2), "set-operator", "illegal operator \"" + op + "\" (the first character must be + - * / or =)");
+        error(word_span(body.line, 2), "set-operator",
+              "illegal operator \"" + op + "\" (the first character must be + - * / or =)");
     check_value(words[3]);
     if (op[0] == '/' && values::validate(words[3].c_str()) && values::read_integer(words[3].c_str()) == 0)
         error(word_span(body.line, 3), "division-by-zero", "division by zero");
@@ -406,10 +434,13 @@ void check_ensure(const words_type& words)
     if (object == reference::self_in_global) report_self_in_global(words[1]);
     else if (object == reference::none && values::variable_resolve(words[1].c_str()) == nullptr)
         report_misspelling(word_span(body.line, 1), severity::error, "unknown-object",
-                           "\"ensure\" of \"" + words[1] + "\", which names no object", words[1], label_names());
+                           "\"ensure\" of \"" + words[1] + "\", which names no object", words[1],
+                           label_names());
     if (words[2] != "has" && words[2] != "hasnt")
-        report_misspelling(word_span(body.line, 2), severity::error, "ensure-operator", "\"ensure\" needs \"has\" or \"hasnt\", not \"" + words[2] +
-                                       "\"; the line does nothing", words[2], {"has", "hasnt"});
+        report_misspelling(word_span(body.line, 2), severity::error, "ensure-operator",
+                           "\"ensure\" needs \"has\" or \"hasnt\", not \"" + words[2] +
+                               "\"; the line does nothing",
+                           words[2], {"has", "hasnt"});
 }
 
 void check_move(const words_type& words)
@@ -420,7 +451,8 @@ void check_move(const words_type& words)
         bool zero = target == "nowhere" || target == "null" || target == "false" ||
                     (values::validate(target.c_str()) && values::read_integer(target.c_str()) == 0);
         if (zero)
-            error(word_span(body.line, index), "move-nowhere", "\"move\" with \"" + target + "\", which is 0: the move is refused");
+            error(word_span(body.line, index), "move-nowhere",
+                  "\"move\" with \"" + target + "\", which is 0: the move is refused");
     }
 }
 
@@ -433,11 +465,11 @@ bool check_break_value(const std::string& word)
         meant = values::read_integer(word.c_str()) == 0 ? "false" : "true";
     if (meant.empty()) return false;
     span where = word_span(body.line, 1);
-    report(finding{where, severity::error, "break-value",
-                   "\"break " + word + "\" runs a function named \"" + word + "\", which is not declared, "
-                   "and the body goes on: a function ends with \"break false\" (result 0) or "
-                   "\"break true\" (result 1)",
-                   {}, replaced(where, meant)});
+    error(where, "break-value",
+          "\"break " + word + "\" runs a function named \"" + word +
+              "\", which is not declared, and the body goes on: a function ends with "
+              "\"break false\" (result 0) or \"break true\" (result 1)",
+          {}, replaced(where, meant));
     return true;
 }
 
@@ -451,16 +483,19 @@ void check_command(const words_type& words)
     if (form == nullptr) {
         if (command[0] == '}')
             body_error("indented-close",
-                       "\"}\" after a blank does not end the body: it must be the first character of the line",
+                       "\"}\" after a blank does not end the body: it must be the first character "
+                       "of the line",
                        command);
         else
-            body_misspelling(severity::error, "unknown-command", "unknown command \"" + command + "\"", command,
-                             command, command_names());
+            body_misspelling(severity::error, "unknown-command",
+                             "unknown command \"" + command + "\"", command, command,
+                             command_names());
         return;
     }
     if (words.size() < form->fewest) {
-        body_error("missing-words", "\"" + command + "\" needs at least " + std::to_string(form->fewest - 1) +
-                   (form->fewest == 2 ? " word" : " words") + " after it");
+        body_error("missing-words", "\"" + command + "\" needs at least " +
+                                        std::to_string(form->fewest - 1) +
+                                        (form->fewest == 2 ? " word" : " words") + " after it");
         return;
     }
     if (command == "if" || command == "until") check_condition(words, false);
@@ -482,7 +517,8 @@ void check_command(const words_type& words)
         std::size_t digit = number[0] == '-' || number[0] == '+' ? 1 : 0;
         if (digit >= number.size() || number[digit] < '0' || number[digit] > '9')
             warning(word_span(body.line, 1), "points-number",
-                    "\"points " + number + "\": points takes a number written out, so the score grows by 0");
+                    "\"points " + number +
+                        "\": points takes a number written out, so the score grows by 0");
     } else if (command == "write" || command == "print") {
         for (std::size_t index = 1; index < words.size(); index++) check_macro(words[index]);
     } else if (command == "proxy") {
@@ -490,22 +526,24 @@ void check_command(const words_type& words)
         // The proxied command builds the function names again, the after function among
         // them, so the after function that ends this action's command is the proxied one's.
         if (!body.action.empty() && function_exists("+after_" + body.action))
-            warning(word_span(body.line, 0), "proxy-after", "\"proxy\" in a function of the action \"" + body.action +
-                                   "\": the command then ends with the after function of the "
-                                   "proxied command, not \"+after_" + body.action +
-                                   "\" (guide section 8, proxy)");
+            warning(word_span(body.line, 0), "proxy-after",
+                    "\"proxy\" in a function of the action \"" + body.action +
+                        "\": the command then ends with the after function of the proxied command, "
+                        "not \"+after_" +
+                        body.action + "\" (guide section 8, proxy)");
     } else if (command == "override" && body.proxy_line != 0) {
-        report(finding{span{body.line, 0, 0}, severity::warning, "override-after-proxy",
-                       "\"override\" after the \"proxy\" on line " + std::to_string(physical_line(body.proxy_line)) +
-                           " runs the override or default function of the proxied command",
-                       {{word_span(body.proxy_line, 0), "the \"proxy\" is here"}}, ""});
+        warning(span{body.line, 0, 0}, "override-after-proxy",
+                "\"override\" after the \"proxy\" on line " +
+                    std::to_string(physical_line(body.proxy_line)) +
+                    " runs the override or default function of the proxied command",
+                {{word_span(body.proxy_line, 0), "the \"proxy\" is here"}});
     }
 }
 
 // How the block and loop words of one body pair up.
 struct open_if {
     long line;
-    std::size_t indent;                       // blanks and tabs before its word
+    std::size_t indent;  // blanks and tabs before its word
 };
 struct pairing {
     std::vector<open_if> open_ifs;            // the "if"s not yet closed, the innermost last
@@ -535,14 +573,13 @@ void close_inner_ifs(pairing& blocks, long line)
     outer--;
     const std::string& closing = words_of(line)[0];
     for (std::size_t inner = outer + 1; inner < open.size(); inner++)
-        report(finding{word_span(open[inner].line, 0), severity::warning, "unclosed-block",
-                       "\"" + words_of(open[inner].line)[0] + "\" without \"endif\": the \"" + closing +
-                           "\" of line " + std::to_string(physical_line(line)) + " lines up with the \"" +
-                           words_of(open[outer].line)[0] + "\" of line " +
-                           std::to_string(physical_line(open[outer].line)) + " but closes this one",
-                       {{word_span(line, 0), "the \"" + closing + "\" that this \"if\" takes"},
-                        {word_span(open[outer].line, 0), "the outer \"if\", left open"}},
-                       ""});
+        warning(word_span(open[inner].line, 0), "unclosed-block",
+                "\"" + words_of(open[inner].line)[0] + "\" without \"endif\": the \"" + closing +
+                    "\" of line " + std::to_string(physical_line(line)) + " lines up with the \"" +
+                    words_of(open[outer].line)[0] + "\" of line " +
+                    std::to_string(physical_line(open[outer].line)) + " but closes this one",
+                {{word_span(line, 0), "the \"" + closing + "\" that this \"if\" takes"},
+                 {word_span(open[outer].line, 0), "the outer \"if\", left open"}});
     open.resize(outer + 1);
 }
 
@@ -553,29 +590,34 @@ void pair_block_word(pairing& blocks, const std::string& command)
         blocks.open_ifs.push_back({line, indent_of(line)});
     } else if (command == "endif") {
         close_inner_ifs(blocks, line);
-        if (blocks.open_ifs.empty()) warning(word_span(line, 0), "unopened-block", "\"endif\" without an open \"if\"");
+        if (blocks.open_ifs.empty())
+            warning(word_span(line, 0), "unopened-block", "\"endif\" without an open \"if\"");
         else blocks.open_ifs.pop_back();
     } else if (command == "else") {
         close_inner_ifs(blocks, line);
         if (blocks.open_ifs.empty())
-            error(word_span(line, 0), "unopened-block", "\"else\" without an open \"if\": the lines after it are skipped");
+            error(word_span(line, 0), "unopened-block",
+                  "\"else\" without an open \"if\": the lines after it are skipped");
     } else if (command == "endall") {
         blocks.open_ifs.clear();
     } else if (command == "repeat") {
         blocks.repeat_line = line;
         blocks.repeat_closed = false;
     } else if (command == "until") {
-        if (blocks.repeat_line == 0) error(word_span(line, 0), "unopened-block", "\"until\" without a \"repeat\" before it");
+        if (blocks.repeat_line == 0)
+            error(word_span(line, 0), "unopened-block", "\"until\" without a \"repeat\" before it");
         blocks.repeat_closed = true;
     } else if (command == "loop") {
         if (blocks.loop_line != 0)
-            report(finding{word_span(line, 0), severity::error, "nested-loop",
-                           "\"loop\" inside the \"loop\" of line " + std::to_string(physical_line(blocks.loop_line)) +
-                               ": the outer \"endloop\" will find no loop",
-                           {{word_span(blocks.loop_line, 0), "the outer \"loop\""}}, ""});
+            error(word_span(line, 0), "nested-loop",
+                  "\"loop\" inside the \"loop\" of line " +
+                      std::to_string(physical_line(blocks.loop_line)) +
+                      ": the outer \"endloop\" will find no loop",
+                  {{word_span(blocks.loop_line, 0), "the outer \"loop\""}});
         blocks.loop_line = line;
     } else if (command == "endloop") {
-        if (blocks.loop_line == 0) error(word_span(line, 0), "unopened-block", "\"endloop\" without a \"loop\" before it");
+        if (blocks.loop_line == 0)
+            error(word_span(line, 0), "unopened-block", "\"endloop\" without a \"loop\" before it");
         blocks.loop_line = 0;
     }
 }
@@ -583,9 +625,12 @@ void pair_block_word(pairing& blocks, const std::string& command)
 void finish_pairing(const pairing& blocks)
 {
     for (const open_if& open : blocks.open_ifs)
-        warning(word_span(open.line, 0), "unclosed-block", "\"" + words_of(open.line)[0] + "\" without \"endif\"");
-    if (!blocks.repeat_closed) warning(word_span(blocks.repeat_line, 0), "unclosed-block", "\"repeat\" without \"until\"");
-    if (blocks.loop_line != 0) warning(word_span(blocks.loop_line, 0), "unclosed-block", "\"loop\" without \"endloop\"");
+        warning(word_span(open.line, 0), "unclosed-block",
+                "\"" + words_of(open.line)[0] + "\" without \"endif\"");
+    if (!blocks.repeat_closed)
+        warning(word_span(blocks.repeat_line, 0), "unclosed-block", "\"repeat\" without \"until\"");
+    if (blocks.loop_line != 0)
+        warning(word_span(blocks.loop_line, 0), "unclosed-block", "\"loop\" without \"endloop\"");
 }
 
 // The action that function `name` belongs to: A for "+before_A", "+A" and a specific
@@ -631,7 +676,8 @@ void check_span(const function_span& span)
     if (header[0] == "{")
         warning(word_span(span.header, 0), "blank-after-brace",
                 "blank after \"{\": the header also names the function \"_" +
-                    std::string(span.self ? world::object[span.self]->label : "") + "\" of an empty name");
+                    std::string(span.self ? world::object[span.self]->label : "") +
+                    "\" of an empty name");
 
     pairing blocks;
     bool swallow_reported = false;
@@ -647,22 +693,23 @@ void check_span(const function_span& span)
         bool standalone = is_one_of(standalone_declarations, command);
         if ((header_inside || declaration) && (!standalone || swallows)) {
             if (!swallow_reported)
-                report(finding{word_span(span.header, 0), severity::error, "unclosed-body",
-                               "the body of \"" + body.name + "\" has no \"}\" before line " +
-                                   std::to_string(source.physical) + " (\"" + command +
-                                   "\"), which it swallows with what follows up to line " +
-                                   std::to_string(physical_line(span.last)),
-                               {{word_span(line, 0), "read as a line of the body, not as a declaration"}}, ""});
+                error(word_span(span.header, 0), "unclosed-body",
+                      "the body of \"" + body.name + "\" has no \"}\" before line " +
+                          std::to_string(source.physical) + " (\"" + command +
+                          "\"), which it swallows with what follows up to line " +
+                          std::to_string(physical_line(span.last)),
+                      {{word_span(line, 0), "read as a line of the body, not as a declaration"}});
             swallow_reported = true;
             continue;
         }
         if (standalone) {
-            report(finding{word_span(line, 0), severity::error, "declaration-in-body",
-                           "\"" + command + "\" inside the body of \"" + body.name + "\" declares nothing: " +
-                               declared_outside(command) + " are declared outside functions, and when the "
-                               "function runs the line is an unknown command",
-                           {{word_span(span.header, 0), "the function begins here; declare it above this line"}},
-                           ""});
+            error(word_span(line, 0), "declaration-in-body",
+                  "\"" + command + "\" inside the body of \"" + body.name +
+                      "\" declares nothing: " + declared_outside(command) +
+                      " are declared outside functions, and when the function runs the line is an "
+                      "unknown command",
+                  {{word_span(span.header, 0),
+                    "the function begins here; declare it above this line"}});
             continue;
         }
         pair_block_word(blocks, command);
@@ -671,7 +718,8 @@ void check_span(const function_span& span)
     finish_pairing(blocks);
     if (!span.closed && !swallow_reported && unread_last_line.empty())
         warning(word_span(span.header, 0), "unclosed-body",
-                "the body of \"" + body.name + "\" is never closed; it ends at the end of the file");
+                "the body of \"" + body.name +
+                    "\" is never closed; it ends at the end of the file");
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ const char* severity_name(severity kind)
 }
 
 // "FILE:LINE:COLUMN: LABEL: TEXT", then the line with a caret under the span.
-void write_place(const char* file_name, const span& where, const char* label, const std::string& text)
+void write_place(const char* file_name, const span& where, const char* label,
+                 const std::string& text)
 {
     std::printf("%s:%ld:%ld: %s: %s\n", file_name, physical_line(where.line),
                 physical_column(where.line, where.column), label, text.c_str());
@@ -55,12 +56,14 @@ void write_place(const char* file_name, const span& where, const char* label, co
         if (index < where.column - 1) marks += c == '\t' ? '\t' : ' ';
         else marks += index == where.column - 1 ? '^' : '~';
     }
-    std::printf("%5ld | %s\n      | %s\n", physical_line(where.line), source.c_str(), marks.c_str());
+    std::printf("%5ld | %s\n      | %s\n", physical_line(where.line), source.c_str(),
+                marks.c_str());
 }
 
 void write_full(const char* file_name, const finding& found)
 {
-    write_place(file_name, found.where, severity_name(found.kind), found.text + " [" + found.code + "]");
+    write_place(file_name, found.where, severity_name(found.kind),
+                found.text + " [" + found.code + "]");
     for (const note& other : found.notes) write_place(file_name, other.where, "note", other.text);
     if (found.fix.empty()) return;
     // The fix without the indentation of its first line; each line below it lines up with it.
@@ -98,9 +101,12 @@ void write_json(const char* file_name, const finding& found)
         entry["message"] = other.text;
         object["notes"].push_back(entry);
     }
-    object["fix"] = found.fix.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(found.fix);
+    object["fix"] =
+        found.fix.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(found.fix);
     // A game's texts need not be UTF-8: a byte that is not becomes U+FFFD.
-    std::printf("%s\n", object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
+    std::printf(
+        "%s\n",
+        object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
 }
 
 }  // namespace
@@ -110,14 +116,16 @@ void report(finding found)
     findings.push_back(std::move(found));
 }
 
-void error(const span& where, const char* code, const std::string& text)
+void error(const span& where, const char* code, const std::string& text,
+           const std::vector<note>& notes, const std::string& fix)
 {
-    report(finding{where, severity::error, code, text, {}, ""});
+    report(finding{where, severity::error, code, text, notes, fix});
 }
 
-void warning(const span& where, const char* code, const std::string& text)
+void warning(const span& where, const char* code, const std::string& text,
+             const std::vector<note>& notes, const std::string& fix)
 {
-    report(finding{where, severity::warning, code, text, {}, ""});
+    report(finding{where, severity::warning, code, text, notes, fix});
 }
 
 void error(long line, const char* code, const std::string& text)
@@ -153,8 +161,9 @@ std::vector<finding> take_findings()
         taken.push_back(std::move(found));
     }
     findings.clear();
-    std::stable_sort(taken.begin(), taken.end(),
-                     [](const finding& a, const finding& b) { return a.where.line < b.where.line; });
+    std::stable_sort(taken.begin(), taken.end(), [](const finding& a, const finding& b) {
+        return a.where.line < b.where.line;
+    });
     return taken;
 }
 
@@ -167,7 +176,8 @@ totals write_findings(const char* file_name, output_form form)
         else
             std::printf("%s:%ld: %s: %s [%s]\n", file_name, physical_line(found.where.line),
                         severity_name(found.kind), found.text.c_str(), found.code.c_str());
-        if (found.kind == severity::error) counted.errors++; else counted.warnings++;
+        if (found.kind == severity::error) counted.errors++;
+        else counted.warnings++;
     }
     return counted;
 }

@@ -42,9 +42,12 @@ struct finding {
 // Record a finding. The record is kept whole; the writer formats it.
 void report(finding found);
 
-// Record a finding about `where`, or about the whole of reader line `line`.
-void error(const span& where, const char* code, const std::string& text);
-void warning(const span& where, const char* code, const std::string& text);
+// Record a finding about `where`, with the other places involved and the fix, if any; or
+// about the whole of reader line `line`.
+void error(const span& where, const char* code, const std::string& text,
+           const std::vector<note>& notes = {}, const std::string& fix = "");
+void warning(const span& where, const char* code, const std::string& text,
+             const std::vector<note>& notes = {}, const std::string& fix = "");
 void error(long line, const char* code, const std::string& text);
 void warning(long line, const char* code, const std::string& text);
 

@@ -25,7 +25,8 @@ check::output_form form = check::output_form::full;
 
 void usage()
 {
-    std::fputs("usage: narv-check [--strict] [--brief | --format=full|brief|json] GAMEFILE...\n", stderr);
+    std::fputs("usage: narv-check [--strict] [--brief | --format=full|brief|json] GAMEFILE...\n",
+               stderr);
 }
 
 // The form named by `--format=NAME`; false for an unknown name.

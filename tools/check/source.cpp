@@ -63,7 +63,8 @@ std::vector<word_place> word_places(const std::string& original)
 
 // The codes that a comment "narv-check: allow CODE..." on the line names: the comment begins
 // at the first "#" or ";" that no word holds, and its words are cut like any line's.
-std::vector<std::string> allowed_codes(const std::string& original, const std::vector<word_place>& places)
+std::vector<std::string> allowed_codes(const std::string& original,
+                                       const std::vector<word_place>& places)
 {
     std::size_t comment = 0;
     for (;; comment++) {
@@ -71,7 +72,8 @@ std::vector<std::string> allowed_codes(const std::string& original, const std::v
         if (comment == std::string::npos) return {};
         bool inside = false;
         for (const word_place& place : places)
-            if (static_cast<int>(comment) >= place.start && static_cast<int>(comment) < place.end) inside = true;
+            if (static_cast<int>(comment) >= place.start && static_cast<int>(comment) < place.end)
+                inside = true;
         if (!inside) break;
     }
     world::copy_field(world::text_buffer, original.substr(comment + 1).c_str());
@@ -176,7 +178,8 @@ span line_span(long line)
     span where{line, 1, 1};
     if (line == static_cast<long>(lines.size()) && !unread_last_line.empty())
         where.end = static_cast<int>(unread_last_line.size()) + 1;
-    if (line < 1 || line >= static_cast<long>(lines.size()) || lines[line].places.empty()) return where;
+    if (line < 1 || line >= static_cast<long>(lines.size()) || lines[line].places.empty())
+        return where;
     const auto& places = lines[line].places;
     where.column = places.front().start + 1;
     where.end = places.back().end + 1;
@@ -201,7 +204,9 @@ span find_word(long line, const std::string& word, const std::string& part)
         if (inside != std::string::npos) {
             // A quoted word's text begins after its opening quote.
             const word_place& place = lines[line].places[index];
-            int text_start = place.start + (lines[line].text[static_cast<std::size_t>(place.start)] == '"' ? 1 : 0);
+            int text_start =
+                place.start +
+                (lines[line].text[static_cast<std::size_t>(place.start)] == '"' ? 1 : 0);
             where.column = text_start + static_cast<int>(inside) + 1;
             where.end = where.column + static_cast<int>(part.size());
         }
@@ -213,7 +218,8 @@ span find_word(long line, const std::string& word, const std::string& part)
 std::string replaced(const span& where, const std::string& replacement)
 {
     std::string text = text_of(where.line);
-    if (where.column < 1 || where.end < where.column || static_cast<std::size_t>(where.end - 1) > text.size())
+    if (where.column < 1 || where.end < where.column ||
+        static_cast<std::size_t>(where.end - 1) > text.size())
         return text;
     return text.replace(static_cast<std::size_t>(where.column - 1),
                         static_cast<std::size_t>(where.end - where.column), replacement);
