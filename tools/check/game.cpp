@@ -168,7 +168,9 @@ void check_lines()
                     "line longer than " + std::to_string(world::line_capacity - 1) +
                         " characters: the interpreter reads it in pieces, as several lines");
         if (!source.dropped.empty())
-            warning(line, "too-many-words",
+            warning(span{line, source.dropped_start + 1,
+                         source.dropped_start + 1 + static_cast<int>(source.dropped.size())},
+                    "too-many-words",
                     "more than " + std::to_string(parser::max_words) + " words: the words from \"" +
                         source.dropped + "\" on are dropped");
     }

@@ -23,9 +23,10 @@ bool is_declaration(const char* keyword)
     return std::strcmp(keyword, "object") == 0 || std::strcmp(keyword, "location") == 0;
 }
 
-// The first word past the word limit of a line that `encapsulate` has just cut: the words the
-// tokenizer ignored are those of the rest of the line after its last recorded word.
-std::string first_dropped_word(const std::string& original)
+// The first word past the word limit of a line that `encapsulate` has just cut, and where it
+// begins in `original`: the words the tokenizer ignored are those of the rest of the line
+// after its last recorded word.
+std::string first_dropped_word(const std::string& original, int& start)
 {
     using parser::word;
     if (parser::word_count() < parser::max_words) return "";
@@ -37,7 +38,9 @@ std::string first_dropped_word(const std::string& original)
     std::string rest = original.substr(end + 1);
     world::copy_field(world::text_buffer, rest.c_str());
     parser::encapsulate();
-    return word[0] ? word[0] : "";
+    if (!word[0]) return "";
+    start = static_cast<int>(end + 1) + static_cast<int>(word[0] - world::text_buffer);
+    return word[0];
 }
 
 // Where each word of the line just cut stands in `original`: the words point into the
@@ -118,7 +121,7 @@ void read_source()
         parser::encapsulate();
         for (int index = 0; parser::word[index]; index++) line.words.emplace_back(parser::word[index]);
         line.places = word_places(line.text);
-        line.dropped = first_dropped_word(line.text);
+        line.dropped = first_dropped_word(line.text, line.dropped_start);
         line.allowed = allowed_codes(line.text, line.places);
         lines.push_back(std::move(line));
     }

@@ -27,6 +27,7 @@ struct source_line {
                                               // of a line longer than the line capacity)
     std::vector<std::string> allowed;         // the codes of a "narv-check: allow" comment
     std::string dropped;                      // first word past the word limit, if any
+    int dropped_start = 0;                    // where it begins in `text`
     bool in_body = false;                     // part of a function body (its "}" included)
 };
 
