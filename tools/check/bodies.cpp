@@ -49,16 +49,16 @@ const std::vector<command_form>& command_forms()
     return forms;
 }
 
-const std::vector<std::string> numeric_operators = {"=", "==", ">", "<", "is", "isnt", "has",
-                                                    "hasnt", "!=", "<>", ">=", "=>", "<=", "=<",
-                                                    "grandof", "!grandof"};
+const std::vector<std::string> numeric_operators = {
+    "=",  "==", ">",  "<",  "is", "isnt", "has",     "hasnt",
+    "!=", "<>", ">=", "=>", "<=", "=<",   "grandof", "!grandof"};
 const std::vector<std::string> string_operators = {"==", "=", "!contains", "contains", "<>", "!="};
 
 // Keywords that open or fill declarations: a body line that starts with one of them is
 // usually a declaration that a body with no "}" swallowed.
-const std::vector<std::string> declaration_words = {"object", "location", "variable", "constant",
-                                                    "synonym", "filter", "grammar", "has",
-                                                    "player", "short", "long", "static"};
+const std::vector<std::string> declaration_words = {"object",  "location", "variable", "constant",
+                                                    "synonym", "filter",   "grammar",  "has",
+                                                    "player",  "short",    "long",     "static"};
 
 // Declarations that stand on their own line, with what they declare: one of them in a body
 // that goes on as a body is a declaration written inside a function.
@@ -540,13 +540,22 @@ void check_command(const words_type& words)
     }
 }
 
-// How the block and loop words of one body pair up.
-struct open_if {
+// How the block and loop words of one body pair up. The "if"s are paired twice: as the engine
+// pairs them, each "endif" with the innermost open "if", which says whether some lack their
+// "endif"; and as their indentation pairs them, which says which ones.
+struct aligned_if {
     long line;
     std::size_t indent;  // blanks and tabs before its word
 };
+struct inner_if {
+    long line;     // an "if" without its own "endif"
+    long closing;  // the "else" or "endif" that it takes
+    long outer;    // the "if" that the word lines up with
+};
 struct pairing {
-    std::vector<open_if> open_ifs;            // the "if"s not yet closed, the innermost last
+    std::vector<long> open_ifs;               // the "if"s not yet closed, the innermost last
+    std::vector<aligned_if> aligned_ifs;      // the same, paired by their indentation
+    std::vector<inner_if> inner_ifs;          // found by the indentation since the last "endall"
     long repeat_line = 0;                     // last "repeat" (0 for none)
     bool repeat_closed = true;
     long loop_line = 0;                       // the "loop" still open (0 for none)
@@ -558,28 +567,20 @@ std::size_t indent_of(long line)
     return indent == std::string::npos ? 0 : indent;
 }
 
-// An "else" or "endif" that lines up with an outer open "if" rather than the innermost one:
-// the "if"s inside that outer one have no "endif" of their own. The engine pairs the word with
-// the innermost "if" all the same, so each inner one is reported here, by its own line, and
-// taken off; the word then pairs with the outer one, as its indentation says.
+// An "else" or "endif" on `line` that lines up with an outer open "if" rather than the
+// innermost one: the "if"s inside that outer one have no "endif" of their own. They are noted
+// and taken off the indentation's pairing, so that the word pairs with the outer one.
 void close_inner_ifs(pairing& blocks, long line)
 {
-    auto& open = blocks.open_ifs;
+    auto& open = blocks.aligned_ifs;
     std::size_t indent = indent_of(line);
     if (open.empty() || open.back().indent == indent) return;
     std::size_t outer = open.size() - 1;
     while (outer > 0 && open[outer - 1].indent != indent) outer--;
     if (outer == 0) return;
     outer--;
-    const std::string& closing = words_of(line)[0];
     for (std::size_t inner = outer + 1; inner < open.size(); inner++)
-        warning(word_span(open[inner].line, 0), "unclosed-block",
-                "\"" + words_of(open[inner].line)[0] + "\" without \"endif\": the \"" + closing +
-                    "\" of line " + std::to_string(physical_line(line)) + " lines up with the \"" +
-                    words_of(open[outer].line)[0] + "\" of line " +
-                    std::to_string(physical_line(open[outer].line)) + " but closes this one",
-                {{word_span(line, 0), "the \"" + closing + "\" that this \"if\" takes"},
-                 {word_span(open[outer].line, 0), "the outer \"if\", left open"}});
+        blocks.inner_ifs.push_back({open[inner].line, line, open[outer].line});
     open.resize(outer + 1);
 }
 
@@ -587,9 +588,11 @@ void pair_block_word(pairing& blocks, const std::string& command)
 {
     long line = body.line;
     if (command == "if" || command == "ifstring") {
-        blocks.open_ifs.push_back({line, indent_of(line)});
+        blocks.open_ifs.push_back(line);
+        blocks.aligned_ifs.push_back({line, indent_of(line)});
     } else if (command == "endif") {
         close_inner_ifs(blocks, line);
+        if (!blocks.aligned_ifs.empty()) blocks.aligned_ifs.pop_back();
         if (blocks.open_ifs.empty())
             warning(word_span(line, 0), "unopened-block", "\"endif\" without an open \"if\"");
         else blocks.open_ifs.pop_back();
@@ -600,6 +603,8 @@ void pair_block_word(pairing& blocks, const std::string& command)
                   "\"else\" without an open \"if\": the lines after it are skipped");
     } else if (command == "endall") {
         blocks.open_ifs.clear();
+        blocks.aligned_ifs.clear();
+        blocks.inner_ifs.clear();
     } else if (command == "repeat") {
         blocks.repeat_line = line;
         blocks.repeat_closed = false;
@@ -622,11 +627,37 @@ void pair_block_word(pairing& blocks, const std::string& command)
     }
 }
 
-void finish_pairing(const pairing& blocks)
+// The "if"s left without "endif" at the end of a body. When the indentation accounts for as
+// many as the engine leaves open, it names them: an inner "if" whose "endif" lines up with an
+// outer one is reported by its own line rather than the outer one's.
+void report_unclosed_ifs(const pairing& blocks)
 {
-    for (const open_if& open : blocks.open_ifs)
+    if (blocks.open_ifs.empty()) return;
+    if (blocks.inner_ifs.size() + blocks.aligned_ifs.size() != blocks.open_ifs.size()) {
+        for (long line : blocks.open_ifs)
+            warning(word_span(line, 0), "unclosed-block",
+                    "\"" + words_of(line)[0] + "\" without \"endif\"");
+        return;
+    }
+    for (const inner_if& inner : blocks.inner_ifs) {
+        const std::string& closing = words_of(inner.closing)[0];
+        warning(word_span(inner.line, 0), "unclosed-block",
+                "\"" + words_of(inner.line)[0] + "\" without \"endif\": the \"" + closing +
+                    "\" of line " + std::to_string(physical_line(inner.closing)) +
+                    " lines up with the \"" + words_of(inner.outer)[0] + "\" of line " +
+                    std::to_string(physical_line(inner.outer)) +
+                    (closing == "endif" ? " but closes this one" : " but belongs to this one"),
+                {{word_span(inner.closing, 0), "the \"" + closing + "\" that this \"if\" takes"},
+                 {word_span(inner.outer, 0), "the outer \"if\", left open"}});
+    }
+    for (const aligned_if& open : blocks.aligned_ifs)
         warning(word_span(open.line, 0), "unclosed-block",
                 "\"" + words_of(open.line)[0] + "\" without \"endif\"");
+}
+
+void finish_pairing(const pairing& blocks)
+{
+    report_unclosed_ifs(blocks);
     if (!blocks.repeat_closed)
         warning(word_span(blocks.repeat_line, 0), "unclosed-block", "\"repeat\" without \"until\"");
     if (blocks.loop_line != 0)

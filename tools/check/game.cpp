@@ -56,8 +56,8 @@ bool has_capital(const std::string& word)
 // are tested before the grammar, on the first eight letters like every player word.
 void check_meta_word(long line, const std::string& first)
 {
-    static const std::vector<std::string> meta = {"quit", "q", "restart", "undo", "again", "g",
-                                                  "save", "restore", "info"};
+    static const std::vector<std::string> meta = {"quit", "q",    "restart", "undo", "again",
+                                                  "g",    "save", "restore", "info"};
     for (const std::string& command : meta) {
         if (!parser::words_match(first.c_str(), command.c_str())) continue;
         warning(word_span(line, 1), "meta-command",
@@ -222,8 +222,8 @@ void check_declarations()
         if (lines[line].in_body || words.empty()) continue;
         if (is_record_keyword(words[0])) record++;
         if (words[0] == "player") player_line = true;
-        static const std::vector<std::string> named = {"object", "location", "variable", "constant",
-                                                       "synonym", "filter"};
+        static const std::vector<std::string> named = {"object",   "location", "variable",
+                                                       "constant", "synonym",  "filter"};
         if (words.size() >= 2 && is_one_of(named, words[0]) &&
             static_cast<int>(words[1].size()) > world::name_capacity) {
             const std::string capacity = std::to_string(world::name_capacity);

@@ -21,8 +21,8 @@ namespace {
 
 struct load_message {
     long line;
-    std::string text;                         // as the loader formatted it
-    std::string keyword;                      // the first word of the line being read
+    std::string text;     // as the loader formatted it
+    std::string keyword;  // the first word of the line being read
 };
 
 std::vector<load_message> messages;
@@ -92,7 +92,8 @@ std::string unknown_keyword(const load_message& message, const std::string& word
 {
     if (word != message.keyword)
         return "unknown attribute \"" + word + "\"" + did_you_mean(word, attribute_names());
-    if (word[0] == '}') return "\"" + word + "\" outside any function body: no header opens a body here";
+    if (word[0] == '}')
+        return "\"" + word + "\" outside any function body: no header opens a body here";
     return "unknown keyword \"" + word + "\"" + did_you_mean(word, keyword_candidates());
 }
 
@@ -107,7 +108,8 @@ std::string finding_for(const load_message& message)
     if (text.find("unknown keyword") != std::string::npos) return unknown_keyword(message, word);
     if (text.find("keyword with insufficient parameters") != std::string::npos &&
         (word == "object" || word == "location"))
-        return "\"" + word + "\" needs a label and at least one name; the interpreter stops here (status 46)";
+        return "\"" + word +
+               "\" needs a label and at least one name; the interpreter stops here (status 46)";
     if (text.find("insufficient parameters") != std::string::npos)
         return "\"" + word + "\" keyword with too few words";
     if (text.find("reference to undefined item") != std::string::npos)

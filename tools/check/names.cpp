@@ -68,9 +68,11 @@ const std::vector<std::string>& label_names()
 std::vector<std::string> variable_and_constant_names()
 {
     std::vector<std::string> found;
-    for (world::variable_type* variable = world::variable_table; variable; variable = variable->next)
+    for (world::variable_type* variable = world::variable_table; variable;
+         variable = variable->next)
         found.emplace_back(variable->name);
-    for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
+    for (world::constant_type* constant = world::constant_table; constant;
+         constant = constant->next)
         found.emplace_back(constant->name);
     return found;
 }

@@ -37,7 +37,8 @@ std::string nearest(const std::string& typed, const std::vector<std::string>& ca
     int best_distance = allowed + 1;
     for (const std::string& candidate : candidates) {
         if (candidate == typed) continue;
-        int length_gap = std::abs(static_cast<int>(candidate.size()) - static_cast<int>(typed.size()));
+        int length_gap =
+            std::abs(static_cast<int>(candidate.size()) - static_cast<int>(typed.size()));
         if (length_gap >= best_distance) continue;
         int distance = edit_distance(typed, candidate);
         if (distance < best_distance && distance < static_cast<int>(typed.size())) {
@@ -61,53 +62,54 @@ std::string did_you_mean_text(const std::string& found)
 const std::vector<std::string>& attribute_names()
 {
     static const std::vector<std::string> names = {
-        "VISITED", "DARK", "ON_WATER", "UNDER_WATER", "WITHOUT_AIR", "OUTDOORS", "MID_AIR",
-        "TIGHT_ROPE", "POLLUTED", "SOLVED", "MID_WATER", "DARKNESS", "CLOSED", "LOCKED", "DEAD",
-        "IGNITABLE", "WORN", "CONCEALING", "LUMINOUS", "WEARABLE", "CLOSABLE", "LOCKABLE",
-        "ANIMATE", "LIQUID", "CONTAINER", "SURFACE", "PLURAL", "FLAMMABLE", "BURNING",
-        "LOCATION", "ON", "DAMAGED", "FEMALE", "POSSESSIVE", "OUT_OF_REACH", "TOUCHED", "SCORED",
-        "SITTING", "CUSTOM1", "CUSTOM2", "CUSTOM3", "CUSTOM4", "CUSTOM5"};
+        "VISITED",   "DARK",       "ON_WATER", "UNDER_WATER", "WITHOUT_AIR",  "OUTDOORS",
+        "MID_AIR",   "TIGHT_ROPE", "POLLUTED", "SOLVED",      "MID_WATER",    "DARKNESS",
+        "CLOSED",    "LOCKED",     "DEAD",     "IGNITABLE",   "WORN",         "CONCEALING",
+        "LUMINOUS",  "WEARABLE",   "CLOSABLE", "LOCKABLE",    "ANIMATE",      "LIQUID",
+        "CONTAINER", "SURFACE",    "PLURAL",   "FLAMMABLE",   "BURNING",      "LOCATION",
+        "ON",        "DAMAGED",    "FEMALE",   "POSSESSIVE",  "OUT_OF_REACH", "TOUCHED",
+        "SCORED",    "SITTING",    "CUSTOM1",  "CUSTOM2",     "CUSTOM3",      "CUSTOM4",
+        "CUSTOM5"};
     return names;
 }
 
 const std::vector<std::string>& direction_names()
 {
-    static const std::vector<std::string> names = {"north", "south", "east", "west",
-                                                   "northeast", "northwest", "southeast",
-                                                   "southwest", "up", "down", "in", "out"};
+    static const std::vector<std::string> names = {
+        "north",     "south",     "east", "west", "northeast", "northwest",
+        "southeast", "southwest", "up",   "down", "in",        "out"};
     return names;
 }
 
 const std::vector<std::string>& element_names()
 {
-    static const std::vector<std::string> names = {"group", "one", "two", "three", "next",
-                                                   "previous", "mass", "quantity", "capacity",
-                                                   "points", "counter", "index", "status",
-                                                   "parent"};
+    static const std::vector<std::string> names = {
+        "group",    "one",      "two",    "three",   "next",  "previous", "mass",
+        "quantity", "capacity", "points", "counter", "index", "status",   "parent"};
     return names;
 }
 
 const std::vector<std::string>& keyword_names()
 {
     static const std::vector<std::string> names = {
-        "object", "location", "variable", "constant", "synonym", "filter", "grammar",
-        "parameter", "prefix", "has", "static", "player", "short", "long"};
+        "object",    "location", "variable", "constant", "synonym", "filter", "grammar",
+        "parameter", "prefix",   "has",      "static",   "player",  "short",  "long"};
     return names;
 }
 
 const std::vector<std::string>& fixed_value_words()
 {
     static const std::vector<std::string> names = {
-        "objects", "screen_width", "screen_depth", "destination", "$integer", "*held", "*here",
-        "*anywhere", "*present", "scenery", "heavy", "interpreter", "random", "true", "false",
-        "null", "nowhere"};
+        "objects", "screen_width", "screen_depth", "destination", "$integer", "*held",
+        "*here",   "*anywhere",    "*present",     "scenery",     "heavy",    "interpreter",
+        "random",  "true",         "false",        "null",        "nowhere"};
     return names;
 }
 
 const std::vector<std::string>& reference_words()
 {
-    static const std::vector<std::string> names = {"noun1", "noun2", "noun3", "noun4",
-                                                   "player", "here", "self"};
+    static const std::vector<std::string> names = {"noun1",  "noun2", "noun3", "noun4",
+                                                   "player", "here",  "self"};
     return names;
 }
 
@@ -120,8 +122,8 @@ const std::vector<std::string>& scope_words()
 const std::vector<std::string>& macro_names()
 {
     static const std::vector<std::string> names = {
-        "list", "the", "is", "isnt", "does", "doesnt", "s", "names", "+names", "label",
-        "List", "The", "Is", "Isnt", "Does", "Doesnt"};
+        "list",   "the",   "is",   "isnt", "does", "doesnt", "s",    "names",
+        "+names", "label", "List", "The",  "Is",   "Isnt",   "Does", "Doesnt"};
     return names;
 }
 

@@ -28,9 +28,9 @@ std::string did_you_mean_text(const std::string& found);
 const std::vector<std::string>& attribute_names();
 const std::vector<std::string>& direction_names();
 const std::vector<std::string>& element_names();
-const std::vector<std::string>& keyword_names();     // declaration keywords of both passes
-const std::vector<std::string>& fixed_value_words(); // value words before any declared name
-const std::vector<std::string>& reference_words();   // noun1..noun4, player, here, self
+const std::vector<std::string>& keyword_names();      // declaration keywords of both passes
+const std::vector<std::string>& fixed_value_words();  // value words before any declared name
+const std::vector<std::string>& reference_words();    // noun1..noun4, player, here, self
 const std::vector<std::string>& scope_words();
 const std::vector<std::string>& macro_names();
 
