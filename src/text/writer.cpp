@@ -183,7 +183,8 @@ void clrscrn()
     browser_clear_view();
 #else
     // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
-    for (std::int64_t line = 0; line <= world::settings.screen_depth; line++) std::fputc('\n', stdout);
+    for (std::int64_t line = 0; line <= world::settings.screen_depth; line++)
+        std::fputc('\n', stdout);
 #endif
 }
 
