@@ -13,6 +13,11 @@ extern long top_of_loop;                      // line after the active "loop"; 0
 extern std::uint32_t loop_starts;             // "loop" lines performed so far; a frame compares it
                                               // to tell whether the called code began a loop
 
+// For narv-test's coverage; the console program never sets it. While set, it is told the file
+// position after the header of each function whose body starts to run, and after each body
+// line the engine performs (not the lines that a false condition skips, nor the block words).
+extern void (*line_observer)(long end_offset);
+
 // Run the function named `name`. Returns 0 when there is none, else the body's result:
 // 1 when it dealt with the matter, 0 when it declined ("break false").
 int execute(const char* name);

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "control/play.h"
+#include "interpreter/engine.h"
 #include "loader/program.h"
 #include "loader/reader.h"
 #include "text/console.h"
@@ -91,6 +92,14 @@ bool mark_read(bool single_key)
     return false;
 }
 
+unsigned char* reached_lines = nullptr;
+long reached_size = 0;
+
+void mark_line(long end_offset)
+{
+    if (end_offset >= 0 && end_offset <= reached_size) reached_lines[end_offset] = 1;
+}
+
 // In the child: set up the settings of a test run and play the game. Never returns.
 [[noreturn]] void play_in_child(const settings& chosen, const std::string& directory)
 {
@@ -103,6 +112,13 @@ bool mark_read(bool single_key)
     values::seed_random(chosen.seed);
     std::set_new_handler(loader::outofmem);  // as in narv: a failed allocation ends with status 49
     text::keyboard_observer = mark_read;
+    // Line by line, so a game stopped by the time limit or a signal has left what it printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (chosen.reached) {
+        reached_lines = chosen.reached;
+        reached_size = chosen.game_size;
+        interpreter::line_observer = mark_line;
+    }
     alarm(chosen.timeout);
     std::string game = chosen.game;
     char program[] = "narv";
@@ -180,6 +196,7 @@ outcome finish(const walkthrough::test_case& test, running& finished, int status
         long from = std::strtol(printed.c_str() + mark + 1, nullptr, 10);
         current = from >= total ? steps : step_of(from);
         if (current < steps) result.read[current] = true;
+        else result.read_to_end = true;
         position = line_end + 1;
     }
     return result;

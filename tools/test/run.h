@@ -18,6 +18,10 @@ struct settings {
     int columns = 79;                         // screen width
     int lines = 0;                            // screen depth; 0 for as deep as needed
     unsigned timeout = 60;                    // seconds a test may take
+    unsigned char* reached = nullptr;         // for coverage: one byte per byte of the game file,
+                                              // shared with every test; 1 at each position after
+                                              // a line the engine performed (see line_observer)
+    long game_size = 0;                       // bytes of the game file
 };
 
 // A test being played.
@@ -36,6 +40,7 @@ bool start(const walkthrough::test_case& test, const settings& chosen, running& 
 struct outcome {
     std::vector<std::string> outputs;         // what each step printed (outputs[0]: start-up)
     std::vector<bool> read;                   // whether the game read each step's line
+    bool read_to_end = false;                 // whether it went on to read the end of its input
     int status = 0;                           // exit status, or -1 when a signal ended it
     int signal = 0;
     bool timed_out = false;
