@@ -317,9 +317,13 @@ void check_reachability()
             candidates.assign(actions.begin(), actions.end());
             candidates.insert(candidates.end(), record_functions.begin(), record_functions.end());
         }
-        warning(header_line_of(function), "function \"" + name + "\" is never run: no action, call or "
-                                          "interpreter hook reaches it" +
-                                              (form_hint.empty() ? did_you_mean(written, candidates) : form_hint));
+        finding found;
+        found.where.line = header_line_of(function);
+        found.kind = severity::warning;
+        found.code = "function-never-run";
+        found.text = "function \"" + name + "\" is never run: no action, call or interpreter hook reaches it" +
+                     (form_hint.empty() ? did_you_mean(written, candidates) : form_hint);
+        report(std::move(found));
     }
 }
 
