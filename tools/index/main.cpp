@@ -9,11 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "check/bodies.h"
-#include "check/game.h"
-#include "check/load.h"
-#include "check/names.h"
-#include "check/source.h"
+#include "check/analyses.h"
 #include "index/map.h"
 #include "index/page.h"
 #include "loader/game_file.h"
@@ -58,15 +54,7 @@ int main(int argc, char** argv)
     std::free(resolved);
 
     // narv-check's reading and analyses, whose findings mark what play never reaches.
-    check::load_game();
-    check::read_source();
-    check::index_names();
-    check::report_load_messages();
-    check::check_lines();
-    check::check_bodies();
-    check::check_declarations();
-    check::check_grammar();
-    check::check_reachability();
+    check::analyse_game();
     index_page::world_index gathered = index_page::gather(game, path);
 
     if (mkdir(directory.c_str(), 0777) != 0 && errno != EEXIST) {
