@@ -70,7 +70,7 @@ bool write_page(const std::string& directory, const std::string& shown, const st
          << "<title>Coverage of " << html::escape(shown) << "</title>\n<style>\n"
          << "body { font-family: sans-serif; margin: 1em; }\n"
          << "pre { font-size: 0.9em; line-height: 1.3; overflow-x: auto; }\n"
-         << "pre span { display: block; white-space: pre; }\n"
+         << "pre > span { display: block; white-space: pre; }\n"
          << ".reached { background: #dff3df; }\n"
          << ".missed { background: #f8d7d7; }\n"
          << ".number { color: #777; user-select: none; }\n"
