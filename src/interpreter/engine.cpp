@@ -187,6 +187,12 @@ int perform_line(const line_word_type* found)
 
 }  // namespace
 
+bool is_block_word(const char* first_word)
+{
+    const line_word_type* found = line_word(first_word);
+    return found && found->block;
+}
+
 int execute(const char* name)
 {
     world::function_type* function = function_resolve(name);

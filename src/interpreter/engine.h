@@ -18,6 +18,10 @@ extern std::uint32_t loop_starts;             // "loop" lines performed so far; 
 // line the engine performs (not the lines that a false condition skips, nor the block words).
 extern void (*line_observer)(long end_offset);
 
+// True when `first_word` is a block word ("endif", "else", "endall"): it only moves the levels
+// of a body, so it is never a line the engine performs (nor one line_observer is told of).
+bool is_block_word(const char* first_word);
+
 // Run the function named `name`. Returns 0 when there is none, else the body's result:
 // 1 when it dealt with the matter, 0 when it declined ("break false").
 int execute(const char* name);

@@ -5,8 +5,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -15,18 +15,13 @@
 #include "check/names.h"
 #include "check/source.h"
 #include "html/escape.h"
+#include "interpreter/engine.h"
 #include "loader/game_file.h"
 #include "world/world.h"
 
 namespace coverage {
 
 namespace {
-
-// The block words only move the levels of a body; they are no lines to reach.
-bool is_block_word(const std::string& word)
-{
-    return word == "endif" || word == "else" || word == "endall";
-}
 
 enum class mark { none, reached, missed };
 
@@ -40,7 +35,7 @@ std::vector<mark> line_marks(const unsigned char* reached)
         marks[span.header] = ran ? mark::reached : mark::missed;
         for (long number = span.header + 1; number <= span.last; number++) {
             const check::source_line& line = check::lines[number];
-            if (line.words.empty() || line.text[0] == '}' || is_block_word(line.words[0])) continue;
+            if (line.words.empty() || line.text[0] == '}' || interpreter::is_block_word(line.words[0].c_str())) continue;
             marks[number] = reached[line.end_offset] ? mark::reached : mark::missed;
         }
     }
