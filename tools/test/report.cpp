@@ -68,6 +68,24 @@ std::string check_text(const walkthrough::check_line& check)
     return "";
 }
 
+// The line of `output` nearest to holding `text` (squeezed), by the fewest characters to
+// insert, delete or change; "" when no line comes within half the length of `text`.
+std::string closest_line(const std::string& output, const std::string& text)
+{
+    std::string nearest;
+    std::size_t fewest = text.size() / 2 + 1;
+    for (const std::string& line : lines_of(output)) {
+        std::string squeezed = walkthrough::squeeze(line);
+        if (squeezed.empty()) continue;
+        std::size_t distance = distance_within(squeezed, text);
+        if (distance < fewest) {
+            fewest = distance;
+            nearest = squeezed;
+        }
+    }
+    return nearest;
+}
+
 // What helps to see why `check` failed on `output`: the nearest line to an expected text,
 // the line that holds a text or pattern that must not be there.
 std::string failure_hint(const walkthrough::check_line& check, const std::string& output)
@@ -144,21 +162,6 @@ std::string ending_failure(const run::outcome& result)
 
 }  // namespace
 
-std::string closest_line(const std::string& output, const std::string& text)
-{
-    std::string nearest;
-    std::size_t fewest = text.size() + 1;
-    for (const std::string& line : lines_of(output)) {
-        std::string squeezed = walkthrough::squeeze(line);
-        if (squeezed.empty()) continue;
-        std::size_t distance = distance_within(squeezed, text);
-        if (distance < fewest) {
-            fewest = distance;
-            nearest = squeezed;
-        }
-    }
-    return nearest;
-}
 
 std::string test_report(const walkthrough::test_case& test, const run::outcome& result, const options& chosen,
                         bool& passed)

@@ -21,8 +21,4 @@ struct options {
 std::string test_report(const walkthrough::test_case& test, const run::outcome& result,
                         const options& chosen, bool& passed);
 
-// The line of `output` nearest to containing `text` (both squeezed), by the fewest single
-// characters to insert, delete or change in it; "" when `output` has no line.
-std::string closest_line(const std::string& output, const std::string& text);
-
 }  // namespace report
