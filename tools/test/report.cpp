@@ -162,7 +162,6 @@ std::string ending_failure(const run::outcome& result)
 
 }  // namespace
 
-
 std::string test_report(const walkthrough::test_case& test, const run::outcome& result, const options& chosen,
                         bool& passed)
 {
