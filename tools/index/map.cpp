@@ -12,8 +12,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "world/vocabulary.h"
-
 extern char** environ;
 
 namespace index_page {
@@ -30,13 +28,6 @@ std::string dot_string(const std::string& text)
         quoted += c;
     }
     return quoted + "\"";
-}
-
-std::string direction_name(int direction)
-{
-    for (const world::named_value& entry : world::direction_list())
-        if (entry.value == direction) return entry.name;
-    return "?";
 }
 
 std::string read_file(const std::string& path)

@@ -2,6 +2,7 @@
 // with a file: link to its line and the same FILE:LINE as text.
 #include "index/page.h"
 
+#include <cctype>
 #include <cstdio>
 #include <functional>
 
@@ -105,10 +106,7 @@ public:
         std::string exits;
         for (const exit_type& exit : gathered_.exits) {
             if (exit.from != record.number) continue;
-            std::string direction = "?";
-            for (const world::named_value& entry_name : world::direction_list())
-                if (entry_name.value == exit.direction) direction = entry_name.name;
-            exits += "<li>" + escape(direction) + " to " + record_name(exit.to) +
+            exits += "<li>" + escape(direction_name(exit.direction)) + " to " + record_name(exit.to) +
                      (exit.at_run_time ? " (set at run time)" : "") + " " + source(exit.line) + "</li>";
         }
         if (!exits.empty()) entry += "<ul class=\"exits\">" + exits + "</ul>";

@@ -240,6 +240,13 @@ void take_marks(world_index& gathered)
 
 }  // namespace
 
+std::string direction_name(int direction)
+{
+    for (const world::named_value& entry : world::direction_list())
+        if (entry.value == direction) return entry.name;
+    return "?";
+}
+
 std::string short_name(int number)
 {
     const world::object_type* record = world::object[number];

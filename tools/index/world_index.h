@@ -77,6 +77,9 @@ struct world_index {
 // index_names and analyses, taking the marks from their findings.
 world_index gather(const std::string& shown, const std::string& path);
 
+// The name of direction element `direction` (0..11), such as "north".
+std::string direction_name(int direction);
+
 // The short name an object shows the player: its article (none for a proper name) and
 // its inventory text.
 std::string short_name(int number);
