@@ -120,6 +120,7 @@ test('the texts of a game show as written, and its marks as the analyses found t
     text: document.body.textContent,
     dashed: [...document.querySelectorAll('.map svg g.edge.run-time path')].map((p) => p.getAttribute('stroke-dasharray')),
     edges: document.querySelectorAll('.map svg g.edge').length,
+    boxes: [...document.querySelectorAll('.map svg g.node text')].map((text) => text.textContent),
     unanswered: [...document.querySelectorAll('#unanswered + ul li')].map((li) => li.textContent),
     neverRun: [...document.querySelectorAll('#never-run + ul li code')].map((code) => code.textContent),
   }));
@@ -129,6 +130,7 @@ test('the texts of a game show as written, and its marks as the analyses found t
   assert.ok(shown.text.includes('a box <script>alert(1)</script>'));
   assert.ok(shown.text.includes('<b>Tom'));
   assert.equal(shown.edges, 4);
+  assert.deepEqual(shown.boxes.sort(), ['Attic', 'Cellar', 'Hall <i>&amp;</i> \\']);
   assert.equal(shown.dashed.length, 1, 'the exit the box sets is dashed');
   assert.ok(shown.dashed[0]);
   assert.deepEqual(shown.unanswered, ['dance']);

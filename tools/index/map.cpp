@@ -18,13 +18,18 @@ namespace index_page {
 
 namespace {
 
-// A DOT string: in double quotes, with its backslashes and quotes escaped.
+// A DOT string: in double quotes, with its backslashes and quotes escaped, and "&" written
+// "&amp;", since dot reads character references in every string.
 std::string dot_string(const std::string& text)
 {
     std::string quoted = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
         if (c == '\n') continue;
+        if (c == '&') {
+            quoted += "&amp;";
+            continue;
+        }
+        if (c == '"' || c == '\\') quoted += '\\';
         quoted += c;
     }
     return quoted + "\"";
