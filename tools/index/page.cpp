@@ -136,6 +136,15 @@ public:
                            tree(0);
         if (!nowhere.empty())
             text += "<h3>Nowhere at the start</h3>\n<ul class=\"tree\" id=\"nowhere\">\n" + nowhere + "</ul>\n";
+        std::string unreachable, never_in_play;
+        for (const record_type& record : gathered_.records) {
+            if (record.unreachable) unreachable += "<li>" + record_name(record.number) + "</li>";
+            if (record.never_in_play) never_in_play += "<li>" + record_name(record.number) + "</li>";
+        }
+        text += "<h3 id=\"unreachable\">Locations the player cannot reach</h3>\n";
+        text += unreachable.empty() ? "<p>None.</p>\n" : "<ul>" + unreachable + "</ul>\n";
+        text += "<h3 id=\"never-in-play\">Objects that never come into play</h3>\n";
+        text += never_in_play.empty() ? "<p>None.</p>\n" : "<ul>" + never_in_play + "</ul>\n";
         return text;
     }
 
