@@ -184,7 +184,6 @@ outcome finish(const walkthrough::test_case& test, running& finished, int status
         long from = std::strtol(printed.c_str() + mark + 1, nullptr, 10);
         current = from >= total ? steps : step_of(from);
         if (current < steps) result.read[current] = true;
-        else result.read_to_end = true;
         position = line_end + 1;
     }
     return result;

@@ -41,7 +41,6 @@ bool start(const walkthrough::test_case& test, const settings& chosen, running& 
 struct outcome {
     std::vector<std::string> outputs;         // what each step printed (outputs[0]: start-up)
     std::vector<bool> read;                   // whether the game read each step's line
-    bool read_to_end = false;                 // whether it went on to read the end of its input
     int status = 0;                           // exit status, or -1 when a signal ended it
     int signal = 0;
     bool timed_out = false;
