@@ -29,9 +29,9 @@ constexpr int status_trouble = 2;             // unreadable files or bad usage
 
 void usage()
 {
-    std::fputs("usage: narv-test GAMEFILE WALKTHROUGH... [--test NAME]... [--list] [--verbose] [-x|--stop]\n"
-               "                 [--allow-errors] [--coverage] [--coverage-html DIR] [--seed N] [--columns N]\n"
-               "                 [--lines N] [--jobs N] [--timeout S]\n",
+    std::fputs("usage: narv-test GAMEFILE WALKTHROUGH... [--test NAME]... [--list] [--verbose]\n"
+               "                 [-x|--stop] [--allow-errors] [--coverage] [--coverage-html DIR]\n"
+               "                 [--seed N] [--columns N] [--lines N] [--jobs N] [--timeout S]\n",
                stderr);
 }
 
