@@ -69,18 +69,24 @@ std::string check_text(const walkthrough::check_line& check)
 }
 
 // The line of `output` nearest to holding `text` (squeezed), by the fewest characters to
-// insert, delete or change; "" when no line comes within half the length of `text`.
+// insert, delete or change; "" when no line comes within half the length of `text`. A text
+// the game wrapped is found in two lines together, when they come nearer than one alone.
 std::string closest_line(const std::string& output, const std::string& text)
 {
+    std::vector<std::string> lines = lines_of(output);
     std::string nearest;
     std::size_t fewest = text.size() / 2 + 1;
-    for (const std::string& line : lines_of(output)) {
-        std::string squeezed = walkthrough::squeeze(line);
-        if (squeezed.empty()) continue;
-        std::size_t distance = distance_within(squeezed, text);
-        if (distance < fewest) {
-            fewest = distance;
-            nearest = squeezed;
+    for (std::size_t joined = 1; joined <= 2; joined++) {
+        for (std::size_t index = 0; index + joined <= lines.size(); index++) {
+            std::string candidate = lines[index];
+            if (joined == 2) candidate += " " + lines[index + 1];
+            candidate = walkthrough::squeeze(candidate);
+            if (candidate.empty()) continue;
+            std::size_t distance = distance_within(candidate, text);
+            if (distance < fewest) {
+                fewest = distance;
+                nearest = candidate;
+            }
         }
     }
     return nearest;
