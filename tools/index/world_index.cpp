@@ -220,20 +220,23 @@ void gather_words(world_index& gathered)
 // The marks of the findings, each on the record or function its line declares.
 void take_marks(world_index& gathered)
 {
+    std::unordered_map<long, std::vector<std::size_t>> functions_by_line, records_by_line;
+    for (std::size_t index = 0; index < gathered.functions.size(); index++)
+        functions_by_line[gathered.functions[index].line].push_back(index);
+    for (const record_type& record : gathered.records)
+        if (record.number != 0) records_by_line[record.line].push_back(static_cast<std::size_t>(record.number));
     for (const check::finding& found : check::take_findings()) {
         const marked_code* marked = nullptr;
         for (const marked_code& entry : marked_codes)
             if (found.code == entry.code) marked = &entry;
         if (marked == nullptr) continue;
         if (marked->mark == mark_kind::never_run) {
-            for (function_entry& function : gathered.functions)
-                if (function.line == found.where.line) function.never_run = true;
+            for (std::size_t index : functions_by_line[found.where.line]) gathered.functions[index].never_run = true;
             continue;
         }
-        for (record_type& record : gathered.records) {
-            if (record.number == 0 || record.line != found.where.line) continue;
-            if (marked->mark == mark_kind::unreachable_location) record.unreachable = true;
-            else record.never_in_play = true;
+        for (std::size_t number : records_by_line[found.where.line]) {
+            if (marked->mark == mark_kind::unreachable_location) gathered.records[number].unreachable = true;
+            else gathered.records[number].never_in_play = true;
         }
     }
 }
