@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <functional>
 
 #include "check/source.h"
 #include "html/escape.h"
