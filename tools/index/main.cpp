@@ -10,6 +10,7 @@
 #include <string>
 
 #include "check/analyses.h"
+#include "common/options.h"
 #include "index/map.h"
 #include "index/page.h"
 #include "loader/game_file.h"
@@ -19,9 +20,23 @@ namespace {
 constexpr int status_written = 0;
 constexpr int status_trouble = 2;             // a file that cannot be read or written, or bad usage
 
+constexpr char usage_line[] = "usage: narv-index GAMEFILE DIRECTORY\n";
+
+// The rest of the answer to -h and --help.
+constexpr char help_details[] =
+    "Writes DIRECTORY/index.html, the world index of the NARV game GAMEFILE: the map of its\n"
+    "locations (drawn by Graphviz's dot when it is installed), where its objects start, its\n"
+    "actions with the functions that answer them, and its words, variables and constants,\n"
+    "each linked to its line; and DIRECTORY/map.dot, the map as a Graphviz graph.\n"
+    "\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 the page is written, 2 a file unreadable or unwritable, or bad usage.\n";
+
 void usage()
 {
-    std::fputs("usage: narv-index GAMEFILE DIRECTORY\n", stderr);
+    std::fputs(usage_line, stderr);
 }
 
 bool write_file(const std::string& path, const std::string& text)
@@ -35,10 +50,7 @@ bool write_file(const std::string& path, const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        usage();
-        return status_written;
-    }
+    if (tools::answer_help_or_version(argc, argv, "narv-index", usage_line, help_details)) return status_written;
     if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
         usage();
         return status_trouble;

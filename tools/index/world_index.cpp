@@ -27,7 +27,7 @@ struct marked_code {
 constexpr marked_code marked_codes[] = {
     {"unreachable-location", mark_kind::unreachable_location},
     {"object-never-in-play", mark_kind::never_in_play},
-    {"function-never-run", mark_kind::never_run},
+    {"unused-function", mark_kind::never_run},
 };
 
 bool is_word(const check::source_line& line, const char* word)

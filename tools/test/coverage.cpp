@@ -22,6 +22,15 @@ namespace coverage {
 
 namespace {
 
+// The block words only move the levels of a body ("endif", "else", "endall"): they are no
+// line the engine performs, so none to reach.
+bool is_block_word(const std::string& word)
+{
+    for (const interpreter::block_word_type& entry : interpreter::block_word_list())
+        if (entry.block && word == entry.name) return true;
+    return false;
+}
+
 enum class mark { none, reached, missed };
 
 // The mark of every reader line: a header of a function that ran or not, a body line
@@ -34,7 +43,7 @@ std::vector<mark> line_marks(const unsigned char* reached)
         marks[span.header] = ran ? mark::reached : mark::missed;
         for (long number = span.header + 1; number <= span.last; number++) {
             const check::source_line& line = check::lines[number];
-            if (line.words.empty() || line.text[0] == '}' || interpreter::is_block_word(line.words[0].c_str())) continue;
+            if (line.words.empty() || line.text[0] == '}' || is_block_word(line.words[0])) continue;
             marks[number] = reached[line.end_offset] ? mark::reached : mark::missed;
         }
     }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/options.h"
 #include "loader/game_file.h"
 #include "test/coverage.h"
 #include "test/report.h"
@@ -27,12 +28,37 @@ constexpr int status_passed = 0;
 constexpr int status_failed = 1;
 constexpr int status_trouble = 2;             // unreadable files or bad usage
 
+constexpr char usage_line[] =
+    "usage: narv-test GAMEFILE WALKTHROUGH... [--test NAME]... [--list] [--verbose]\n"
+    "                 [-x|--stop] [--allow-errors] [--coverage] [--coverage-html DIR]\n"
+    "                 [--seed N] [--columns N] [--lines N] [--jobs N] [--timeout S]\n";
+
+// The rest of the answer to -h and --help.
+constexpr char help_details[] =
+    "Plays GAMEFILE once for each test of the walkthroughs and checks what each typed\n"
+    "line prints.\n"
+    "\n"
+    "  --test NAME          run only the tests of that name (wildcards * ? [...]; repeatable)\n"
+    "  --list               list the tests as FILE:LINE: NAME and run none\n"
+    "  --verbose            print the whole transcript of every test\n"
+    "  -x, --stop           stop at the first test that fails\n"
+    "  --allow-errors       error messages of the interpreter do not fail a test\n"
+    "  --coverage           after the tests, list the functions and body lines none reached\n"
+    "  --coverage-html DIR  the same, and write the game's text with every line marked\n"
+    "  --seed N             seed the random generator with N (1 by default)\n"
+    "  --columns N          the screen width (79 by default, at least 30)\n"
+    "  --lines N            the screen depth, for tests of the pager (at least 10)\n"
+    "  --jobs N             run at most N tests at once (by default one per processor)\n"
+    "  --timeout S          stop a test after S seconds (60 by default)\n"
+    "  -h, --help           show this help and exit\n"
+    "  --version            show the version and exit\n"
+    "\n"
+    "Exit status: 0 every test passed, 1 a test failed, 2 a file cannot be read, the\n"
+    "walkthrough file has a mistake, no test has a name given to --test, or bad usage.\n";
+
 void usage()
 {
-    std::fputs("usage: narv-test GAMEFILE WALKTHROUGH... [--test NAME]... [--list] [--verbose]\n"
-               "                 [-x|--stop] [--allow-errors] [--coverage] [--coverage-html DIR]\n"
-               "                 [--seed N] [--columns N] [--lines N] [--jobs N] [--timeout S]\n",
-               stderr);
+    std::fputs(usage_line, stderr);
 }
 
 // The number in `text` from `low` to `high`; false when it is none.
@@ -109,9 +135,6 @@ int read_arguments(int argc, char** argv, command_line& chosen)
             chosen.stop = true;
         } else if (argument == "--allow-errors") {
             chosen.shown.allow_errors = true;
-        } else if (argument == "--help") {
-            usage();
-            return status_passed;
         } else if (argument.size() > 1 && argument[0] == '-') {
             std::fprintf(stderr, "narv-test: unknown option %s\n", argument.c_str());
             usage();
@@ -224,6 +247,8 @@ tally play_tests(const std::vector<walkthrough::test_case>& tests, const command
 
 int main(int argc, char** argv)
 {
+    if (tools::answer_help_or_version(argc, argv, "narv-test", usage_line, help_details))
+        return status_passed;
     command_line chosen;
     int status = read_arguments(argc, argv, chosen);
     if (status >= 0) return status;
