@@ -38,12 +38,13 @@ td, th { text-align: left; vertical-align: top; padding: 0.2em 0.8em 0.2em 0; bo
 std::string file_url(const std::string& path)
 {
     std::string url = "file://";
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            url += static_cast<char>(c);
+    for (char c : path) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += c;
         } else {
             char encoded[4];
-            std::snprintf(encoded, sizeof encoded, "%%%02X", c);
+            std::snprintf(encoded, sizeof encoded, "%%%02X", static_cast<unsigned>(byte));
             url += encoded;
         }
     }

@@ -33,11 +33,19 @@ bool is_block_word(const std::string& word)
 
 enum class mark { none, reached, missed };
 
+// A mark for every line, indexed by reader line as check::lines is.
+struct line_mark_table : std::vector<mark> {
+    using base = std::vector<mark>;
+    using base::base;
+    mark& operator[](long line) { return base::operator[](static_cast<std::size_t>(line)); }
+    mark operator[](long line) const { return base::operator[](static_cast<std::size_t>(line)); }
+};
+
 // The mark of every reader line: a header of a function that ran or not, a body line
 // reached or not, or none for every other line.
-std::vector<mark> line_marks(const unsigned char* reached)
+line_mark_table line_marks(const unsigned char* reached)
 {
-    std::vector<mark> marks(check::lines.size(), mark::none);
+    line_mark_table marks(check::lines.size(), mark::none);
     for (const check::function_span& span : check::spans) {
         bool ran = reached[check::lines[span.header].end_offset] != 0;
         marks[span.header] = ran ? mark::reached : mark::missed;
@@ -63,7 +71,7 @@ std::string base_name(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool write_page(const std::string& directory, const std::string& shown, const std::vector<mark>& marks,
+bool write_page(const std::string& directory, const std::string& shown, const line_mark_table& marks,
                 const std::string& summary, std::string& problem)
 {
     mkdir(directory.c_str(), 0777);
@@ -119,7 +127,7 @@ bool write_report(const std::string& game, const std::string& shown, const unsig
     check::read_source();
 
     check::index_names();
-    std::vector<mark> marks = line_marks(reached);
+    line_mark_table marks = line_marks(reached);
 
     // The places no test reached, by line: functions that never ran, and the lines of the
     // functions that ran that were never performed.
