@@ -146,14 +146,20 @@ void gather_actions(world_index& gathered)
     }
 }
 
-// The line that declares `name` with `keyword` ("variable X", "synonym X Y"), or 0.
+// The line that declares `name` with `keyword` ("variable X", "synonym X Y"), or 0: the
+// first line outside the bodies whose first two words they are.
 long declaration_line(const char* keyword, const std::string& name)
 {
-    for (long number = 1; number < static_cast<long>(check::lines.size()); number++) {
-        const check::source_line& line = check::lines[number];
-        if (!line.in_body && line.words.size() >= 2 && line.words[0] == keyword && line.words[1] == name) return number;
-    }
-    return 0;
+    static const std::unordered_map<std::string, long> first_lines = [] {
+        std::unordered_map<std::string, long> found;
+        for (long number = 1; number < static_cast<long>(check::lines.size()); number++) {
+            const check::source_line& line = check::lines[number];
+            if (!line.in_body && line.words.size() >= 2) found.emplace(line.words[0] + " " + line.words[1], number);
+        }
+        return found;
+    }();
+    auto found = first_lines.find(std::string(keyword) + " " + name);
+    return found == first_lines.end() ? 0 : found->second;
 }
 
 void gather_symbols(world_index& gathered)
