@@ -1,0 +1,45 @@
+// lints.h: the texts of a game: what "write" shows, the words of its lines, the texts of its
+// records, and where a word stands in its line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "check/diagnostics.h"
+
+namespace check {
+
+// Where one word of a line stands: `start` and `end` are byte offsets in the line's text
+// (end one past the word, its closing double quote included); `quoted` when the word was
+// written in double quotes (then `start` is at the opening quote).
+struct word_place {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool quoted = false;
+};
+
+// The places of the words of reader line `line`, in the order of its words.
+std::vector<word_place> word_places(long line);
+
+// The span of words `first` to `last` of reader line `line` (the whole line when the line
+// has no such word).
+span word_span(long line, std::size_t first, std::size_t last);
+span word_span(long line, std::size_t index);
+
+// The action that function `name` belongs to: A for "+before_A", "+A", "+after_A",
+// "+default_A" and a specific function "A_..." of an action A of the grammar; empty for any
+// other function.
+std::string action_of_function(const std::string& name);
+
+// The most object positions of any grammar statement of each action.
+int object_positions_of(const std::string& action);
+
+// True when a body line with these words writes text or may run functions that do.
+bool may_write(const std::vector<std::string>& words);
+
+// The text lints: the items of "write", "noun2" in one-object actions, double quotes inside
+// words, texts of records over their capacity, and a last text that is never shown.
+void check_text_lints();
+
+}  // namespace check
