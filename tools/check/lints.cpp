@@ -214,27 +214,30 @@ void check_noun2(const function_span& body)
     }
 }
 
-// A double quote inside a word: the tokenizer starts a new word at it without ending this one.
+// A double quote inside a text: it ends the text there and begins another word, so the
+// line's words are not the texts it seems to hold. The span runs over the quotes between the
+// line's first and last one; the fix turns those into "~", the text writer's double quote.
 void check_quotes(long line)
 {
     const auto& words = lines[line].words;
-    for (std::size_t index = 0; index < words.size(); index++) {
-        if (words[index].find('"') == std::string::npos) continue;
-        finding found = warning_at(word_span(line, index), "quote-in-word",
-                                   "a double quote inside the word \"" + words[index] + "\": the text is cut "
-                                   "into other words than it seems; write \"~\" for a double quote in a text");
-        std::string text = line_text(line);
-        std::size_t first = text.find('"'), last = text.rfind('"');
-        std::size_t inner = 0;
-        for (std::size_t at = first + 1; at < last; at++) inner += text[at] == '"';
-        if (inner > 0) {
-            for (std::size_t at = first + 1; at < last; at++)
-                if (text[at] == '"') text[at] = '~';
-            found.fix = text;
-        }
-        report(std::move(found));
-        return;
+    std::size_t index = 0;
+    while (index < words.size() && words[index].find('"') == std::string::npos) index++;
+    if (index == words.size()) return;
+    std::string text = line_text(line);
+    std::size_t first = text.find('"'), last = text.rfind('"');
+    std::size_t inner_first = text.find('"', first + 1);
+    finding found = warning_at(word_span(line, index), "quote-in-word",
+                               "a double quote inside a text ends the text there and begins another word, so "
+                               "the line holds other words than it seems; write \"~\" for a double quote in a text");
+    if (inner_first < last) {
+        std::size_t inner_last = text.rfind('"', last - 1);
+        found.where.column = static_cast<int>(inner_first) + 1;
+        found.where.end = static_cast<int>(inner_last) + 2;
+        for (std::size_t at = inner_first; at <= inner_last; at++)
+            if (text[at] == '"') text[at] = '~';
+        found.fix = text;
     }
+    report(std::move(found));
 }
 
 // A text of a record cut at its capacity: name what is lost.

@@ -86,6 +86,24 @@ void add_note(finding& found, span where, const std::string& text)
     found.notes.push_back(note{where, text});
 }
 
+// The span of the word of its header line that names `function` (the whole header line when
+// no word spells the name out); a line of 0 when the header is unknown.
+span header_word(const world::function_type* function)
+{
+    long header = header_line_of(function);
+    const auto& words = words_of(header);
+    std::string name = function->name;
+    std::string ending = valid(function->self) ? "_" + label_of(function->self) : "";
+    for (std::size_t index = 0; index < words.size(); index++) {
+        std::string word = index == 0 ? words[0].substr(1) : words[index];
+        if (word != name && (ending.empty() || word + ending != name)) continue;
+        span where = word_span(header, index);
+        if (index == 0 && where.column != 0) where.column++;  // past the "{"
+        return where;
+    }
+    return span{header, 0, 0};
+}
+
 // The element index that word `index` names: an element or direction name, a constant or a
 // number; -1 when play decides it.
 int element_index(const std::string& index)
@@ -373,10 +391,10 @@ void check_objects_never_in_play()
                                    "the object \"" + label + "\" starts nowhere and nothing brings it into play "
                                    "(no \"move " + label + "\" or \"set " + label + "(parent)\"), so the player can "
                                    "never name it");
-        long header = header_line_of(relied[number]);
-        if (header != 0)
-            add_note(found, span{header, 0, 0}, "\"" + std::string(relied[number]->name) + "\" runs only for an "
-                                                "object the player names");
+        span header = header_word(relied[number]);
+        if (header.line != 0)
+            add_note(found, header, "\"" + std::string(relied[number]->name) + "\" runs only for an object the "
+                                    "player names");
         report(std::move(found));
     }
 }
@@ -389,9 +407,9 @@ void check_eachturn_places()
         if (!valid(function->self) || is_location(function->self) || facts.stands[function->self]) continue;
         std::string label = label_of(function->self);
         if (function->name != "eachturn_" + label) continue;
-        long header = header_line_of(function);
-        if (header == 0) continue;
-        report(warning_at(span{header, 0, 0}, "eachturn-never-runs",
+        span header = header_word(function);
+        if (header.line == 0) continue;
+        report(warning_at(header, "eachturn-never-runs",
                           "\"eachturn_" + label + "\" runs only while the player is inside \"" + label +
                               "\", and nothing puts the player there: per-turn functions run for the player's place"));
     }
@@ -453,19 +471,19 @@ std::string guarded_by(const world::function_type* function)
     std::string name = function->name;
     if (name == "+movement") {
         for (int number = 1; number <= world::objects; number++)
-            if (is_location(number) && has_exit(number)) return "every move is refused";
+            if (is_location(number) && has_exit(number)) return "every move is refused without a word";
         return "";
     }
-    if (valid(function->self) && name == "movement_" + label_of(function->self))
-        return has_exit(function->self) ? "the move is refused, so no exit of \"" + label_of(function->self) +
-                                              "\" can be taken"
+    if (is_location(function->self) && name == "movement_" + label_of(function->self))
+        return has_exit(function->self) ? "the move is refused without a word and the exits of \"" + label_of(function->self) +
+                                              "\" are never taken"
                                         : "";
-    if (name == "before_look") return "the description stops before the title and the location's own text";
+    if (name == "before_look") return "the description stops without a word, before the title and the location's own text";
     if (name.rfind("+before_", 0) == 0) {
         std::string action = name.substr(8);
         if (!actions.count(action)) return "";
         if (function_exists("+" + action) || function_exists("+after_" + action) || function_with_prefix(action + "_"))
-            return "the \"" + action + "\" command stops there and its other functions never run";
+            return "the command \"" + action + "\" stops without a word and its other functions never run";
     }
     return "";
 }
@@ -482,8 +500,8 @@ void check_function_ends()
             span where = body.closed ? span{body.last, 1, 2} : span{body.header, 0, 0};
             finding ending = warning_at(where, "function-end-reachable",
                                         "the end of \"" + std::string(function->name) + "\" can be reached with "
-                                        "nothing written, and there it returns 1: " + guarded + " without a word; "
-                                        "end the body with \"break false\" where the game should go on");
+                                        "nothing written, and there it returns 1: " + guarded + "; end the body "
+                                        "with \"break false\" where the game should go on");
             if (body.closed) add_note(ending, span{body.header, 0, 0}, "the function begins here");
             report(std::move(ending));
             break;
@@ -668,13 +686,15 @@ void check_label_order()
             if (!second || !first) continue;
             if (!fitting(pairs->second, first, second) && fitting(pairs->second, second, first)) {
                 std::string one = label_of(first), two = label_of(second);
-                long header = header_line_of(function);
-                if (header == 0) break;
-                report(warning_at(span{header, 0, 0}, "labels-reversed",
+                span header = header_word(function);
+                if (header.line == 0) break;
+                report(warning_at(header, "labels-reversed",
                                   "\"" + name + "\" runs for \"" + action + "\" with \"" + one + "\" as the first "
                                   "object and \"" + two + "\" as the second (the name gives the second object's "
-                                  "label first), but \"" + one + "\" never fits the first position; the other order "
-                                  "does: \"" + action + "_" + one + "_" + two + "\""));
+                                  "label first), but the first position is \"*held\" and \"" + one + "\" is scenery "
+                                  "that nothing moves, so it is never held; the other order fits: \"" + action +
+                                      "_" + one + "_" + two + "\", the function \"" + action + "_" + one +
+                                      "\" of \"" + two + "\""));
             }
             break;
         }
