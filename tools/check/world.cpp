@@ -44,7 +44,9 @@ struct world_facts {
     bool travels = false;                     // some body has a "travel" line: a game that has none
                                               // moves its player otherwise (or is no game of
                                               // places), and its map is left alone
-    std::vector<std::pair<std::string, int>> moves;  // the object word and the record of each "move"
+    // Each "move" and "set X(parent)": the object word, and the record it leads to (0 when
+    // play decides it, -1 for no record at all, such as "here")
+    std::vector<std::pair<std::string, int>> moves;
     std::vector<char> stands;                 // places the player can stand in (after reach_places)
     bool player_known = false;                // the player is known, so `stands` means something
 };
@@ -134,6 +136,16 @@ bool names_by_play(const std::string& word)
     return values::variable_resolve(word.c_str()) != nullptr || word == "noun4";
 }
 
+// The record a destination word leads to: a label's record, 0 for a word whose object only
+// play decides (a variable, the argument, an element), -1 for none to follow ("here", the
+// noun cells of objects in reach, a number).
+int destination_of(const std::string& word)
+{
+    if (int record = label_number(word)) return record;
+    if (names_by_play(word) || word.find('(') != std::string::npos) return 0;
+    return -1;
+}
+
 void note_moved(const std::string& object)
 {
     if (int record = label_number(object)) facts.moved[record] = 1;
@@ -154,7 +166,7 @@ void read_set(const std::vector<std::string>& words)
     int element = element_index(index);
     int record = label_number(part);
     if (element == world::parent_element) {
-        facts.moves.emplace_back(part, value);
+        facts.moves.emplace_back(part, destination_of(words[3]));
         note_moved(part);
     } else if (element == world::mass_element && record) {
         facts.mass_set[record] = 1;
@@ -182,7 +194,7 @@ void read_body_line(const std::vector<std::string>& words)
     if (command == "set" && words.size() >= 4) {
         read_set(words);
     } else if (command == "move" && words.size() >= 4) {
-        facts.moves.emplace_back(words[1], label_number(words[3]));
+        facts.moves.emplace_back(words[1], destination_of(words[3]));
         note_moved(words[1]);
     } else if (command == "travel" && words.size() >= 2) {
         int direction = world::direction_resolve(words[1].c_str());
@@ -273,8 +285,15 @@ void reach_places()
         if (facts.made_player[number]) players.push_back(number);
     facts.player_known = !players.empty();
     for (int player : players) stand(world::parent_of_object(player));
-    for (const auto& [object, target] : facts.moves)
-        if (target && may_be_player(object)) stand(target);
+    bool moved_by_play = false;  // the player is moved to a place only play decides
+    for (const auto& [object, target] : facts.moves) {
+        if (!may_be_player(object)) continue;
+        if (target > 0) stand(target);
+        if (target == 0) moved_by_play = true;
+    }
+    // Then any location that a variable or an argument takes may be that place.
+    for (int number = 1; number <= world::objects; number++)
+        if (moved_by_play && facts.stored[number] && is_location(number)) stand(number);
     for (int number = 1; number <= world::objects; number++)
         if (facts.ways_in[number]) stand(number);
     for (std::size_t next = 0; next < queue.size(); next++) {
