@@ -79,6 +79,12 @@ void count_object_positions()
     }
 }
 
+int object_positions_of(const std::string& action)
+{
+    auto found = positions_by_action.find(action);
+    return found == positions_by_action.end() ? 0 : found->second;
+}
+
 // The function records named on the header of `span`.
 const std::vector<world::function_type*>& functions_of(const function_span& body)
 {
@@ -100,6 +106,14 @@ finding warning_at(span where, const std::string& code, const std::string& text)
     found.kind = severity::warning;
     found.code = code;
     found.text = text;
+    return found;
+}
+
+// A finding of what certainly goes wrong whenever the line runs.
+finding error_at(span where, const std::string& code, const std::string& text)
+{
+    finding found = warning_at(where, code, text);
+    found.kind = severity::error;
     return found;
 }
 
@@ -127,7 +141,7 @@ std::string replaced(long line, std::size_t start, std::size_t end, const std::s
 void check_brace_item(long line, std::size_t index, const std::vector<word_place>& places)
 {
     const auto& words = lines[line].words;
-    finding found = warning_at(word_span(line, index), "write-brace-item",
+    finding found = error_at(word_span(line, index), "write-brace-item",
                                "\"" + words[index] + "\" is written as it stands: a text macro follows its "
                                "reference with no blank between them");
     if (index >= 2 && !places[index - 1].quoted && !places[index].quoted && is_bare_reference(words[index - 1])) {
@@ -171,7 +185,7 @@ void check_write_items(long line)
         if (item[0] == '{' && !places[index].quoted) {
             check_brace_item(line, index, places);
         } else if (item == "$integer") {
-            report(warning_at(word_span(line, index), "write-integer",
+            report(error_at(word_span(line, index), "write-integer",
                               "\"write\" shows \"$integer\" as the word itself, not the number the player "
                               "typed: set a variable to it (\"set NAME = $integer\") and write the variable"));
         } else if (!places[index].quoted && is_bare_reference(item) && in_sentence(line, index, places)) {
@@ -406,12 +420,6 @@ std::string action_of_function(const std::string& name)
     for (std::size_t position = name.find('_'); position != std::string::npos; position = name.find('_', position + 1))
         if (actions.count(name.substr(0, position))) return name.substr(0, position);
     return "";
-}
-
-int object_positions_of(const std::string& action)
-{
-    auto found = positions_by_action.find(action);
-    return found == positions_by_action.end() ? 0 : found->second;
 }
 
 void check_text_lints()

@@ -32,9 +32,6 @@ span word_span(long line, std::size_t index);
 // other function.
 std::string action_of_function(const std::string& name);
 
-// The most object positions of any grammar statement of each action.
-int object_positions_of(const std::string& action);
-
 // True when a body line with these words writes text or may run functions that do.
 bool may_write(const std::vector<std::string>& words);
 

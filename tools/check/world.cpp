@@ -660,6 +660,7 @@ void check_ensure_lines()
         finding found = warning_at(word_span(line, 4, words.size() - 1), "ensure-extra-words",
                                    "\"ensure\" sets or clears one attribute, \"" + words[3] +
                                        "\"; the words after it are ignored: write one \"ensure\" line for each");
+        found.kind = severity::error;
         report(std::move(found));
     }
 }
