@@ -48,9 +48,24 @@ span word_span(long line, std::size_t first, std::size_t last)
     return where;
 }
 
+bool is_noun_cell(const std::string& word)
+{
+    return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
+}
+
 span word_span(long line, std::size_t index)
 {
     return word_span(line, index, index);
+}
+
+finding warning_at(span where, const std::string& code, const std::string& text)
+{
+    finding found;
+    found.where = where;
+    found.kind = severity::warning;
+    found.code = code;
+    found.text = text;
+    return found;
 }
 
 namespace {
@@ -61,28 +76,6 @@ std::string line_text(long line)
     std::string text = lines[line].text;
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
-}
-
-// The most object positions of a statement, by action.
-std::unordered_map<std::string, int> positions_by_action;
-
-void count_object_positions()
-{
-    positions_by_action.clear();
-    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
-        const auto& words = lines[line].words;
-        if (lines[line].in_body || words.size() < 2 || words[0] != "grammar" || words.back()[0] != '>') continue;
-        int count = 0;
-        for (const std::string& word : words) count += word[0] == '*';
-        int& most = positions_by_action[words.back().substr(1)];
-        if (count > most) most = count;
-    }
-}
-
-int object_positions_of(const std::string& action)
-{
-    auto found = positions_by_action.find(action);
-    return found == positions_by_action.end() ? 0 : found->second;
 }
 
 // The function records named on the header of `span`.
@@ -99,27 +92,12 @@ long last_body_line(const function_span& body)
     return body.closed ? body.last - 1 : body.last;
 }
 
-finding warning_at(span where, const std::string& code, const std::string& text)
-{
-    finding found;
-    found.where = where;
-    found.kind = severity::warning;
-    found.code = code;
-    found.text = text;
-    return found;
-}
-
 // A finding of what certainly goes wrong whenever the line runs.
 finding error_at(span where, const std::string& code, const std::string& text)
 {
     finding found = warning_at(where, code, text);
     found.kind = severity::error;
     return found;
-}
-
-bool is_noun_cell(const std::string& word)
-{
-    return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
 }
 
 // A word that "write" shows as an object's label: a reference with no macro after it.
@@ -214,7 +192,7 @@ void check_noun2(const function_span& body)
     std::string action;
     for (const world::function_type* function : functions) {
         action = action_of_function(function->name);
-        if (action.empty() || object_positions_of(action) > 1 || called_names.count(function->name)) return;
+        if (action.empty() || shape_of(action).positions > 1 || called_names.count(function->name)) return;
     }
     for (long line = body.header + 1; line <= last_body_line(body); line++) {
         const auto& words = lines[line].words;
@@ -410,6 +388,34 @@ void check_last_text(const function_span& body)
 
 }  // namespace
 
+namespace {
+
+std::unordered_map<std::string, action_shape> shapes;  // by action
+
+}  // namespace
+
+void index_action_shapes()
+{
+    shapes.clear();
+    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
+        const auto& words = lines[line].words;
+        if (lines[line].in_body || words.size() < 2 || words[0] != "grammar" || words.back()[0] != '>') continue;
+        action_shape& shape = shapes[words.back().substr(1)];
+        int count = 0;
+        for (const std::string& word : words) {
+            count += word[0] == '*';
+            shape.anywhere = shape.anywhere || word == "*anywhere";
+        }
+        if (count > shape.positions) shape.positions = count;
+    }
+}
+
+action_shape shape_of(const std::string& action)
+{
+    auto found = shapes.find(action);
+    return found == shapes.end() ? action_shape{} : found->second;
+}
+
 std::string action_of_function(const std::string& name)
 {
     for (const char* prefix : {"+before_", "+after_", "+default_", "+"}) {
@@ -424,7 +430,7 @@ std::string action_of_function(const std::string& name)
 
 void check_text_lints()
 {
-    count_object_positions();
+    index_action_shapes();
     for (long line = 1; line < static_cast<long>(lines.size()); line++) {
         const auto& words = lines[line].words;
         if (words.empty()) continue;

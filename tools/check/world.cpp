@@ -63,24 +63,9 @@ bool is_location(int number)
     return world::has_attribute(number, world::LOCATION);
 }
 
-bool is_noun_cell(const std::string& word)
-{
-    return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
-}
-
 std::string label_of(int number)
 {
     return world::object[number]->label;
-}
-
-finding warning_at(span where, const std::string& code, const std::string& text)
-{
-    finding found;
-    found.where = where;
-    found.kind = severity::warning;
-    found.code = code;
-    found.text = text;
-    return found;
 }
 
 void add_note(finding& found, span where, const std::string& text)
@@ -122,9 +107,9 @@ int element_index(const std::string& index)
 // An element reference "P(I)" split into its parts; false for any other word.
 bool split_element(const std::string& word, std::string& part, std::string& index)
 {
-    std::size_t open = word.find('(');
+    std::size_t open = word.find_first_of("()");  // either parenthesis opens and closes, as in play
     if (open == std::string::npos || open == 0) return false;
-    std::size_t close = word.find(')', open);
+    std::size_t close = word.find_first_of("()", open + 1);
     part = word.substr(0, open);
     index = word.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
     return true;
@@ -226,9 +211,8 @@ void read_declaration(long line, int record)
     if (direction == -1 || words.size() < 2 || !is_location(record)) return;
     if (facts.exit_lines[record][direction] != 0)
         report_duplicate_exit(line, record, direction);
-    else if (words[1] != "nowhere") {
+    else if (words[1] != "nowhere")
         facts.exit_lines[record][direction] = line;
-    }
 }
 
 void gather_facts()
@@ -363,20 +347,6 @@ void check_untravelled_exits()
     }
 }
 
-// The actions of the grammar that an "*anywhere" position of some statement serves: their
-// objects need not be in play to be named.
-std::unordered_set<std::string> actions_anywhere()
-{
-    std::unordered_set<std::string> found;
-    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
-        const auto& words = lines[line].words;
-        if (lines[line].in_body || words.size() < 2 || words[0] != "grammar" || words.back()[0] != '>') continue;
-        for (const std::string& word : words)
-            if (word == "*anywhere") found.insert(words.back().substr(1));
-    }
-    return found;
-}
-
 // True when record `number` starts nowhere (its parents end at 0 before a location or the
 // player) and nothing can move it, or a record that holds it, into play.
 bool never_in_play(int number)
@@ -395,12 +365,12 @@ bool never_in_play(int number)
 void check_objects_never_in_play()
 {
     if (facts.moves_any) return;
-    std::unordered_set<std::string> anywhere = actions_anywhere();
+    // The functions of actions that name objects by their words, which only reach objects in play.
     std::vector<const world::function_type*> relied(world::objects + 1, nullptr);
     for (const world::function_type* function = world::function_table; function; function = function->next) {
         if (!valid(function->self) || relied[function->self]) continue;
-        std::string action = action_of_function(function->name);
-        if (!action.empty() && !anywhere.count(action) && !called_names.count(function->name))
+        action_shape shape = shape_of(action_of_function(function->name));
+        if (shape.positions > 0 && !shape.anywhere && !called_names.count(function->name))
             relied[function->self] = function;
     }
     for (int number = 1; number <= world::objects; number++) {
@@ -725,6 +695,7 @@ void check_label_order()
 
 void check_world()
 {
+    index_action_shapes();
     gather_facts();
     reach_places();
     check_unreachable_locations();
