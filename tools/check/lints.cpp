@@ -120,8 +120,8 @@ void check_brace_item(long line, std::size_t index, const std::vector<word_place
 {
     const auto& words = lines[line].words;
     finding found = error_at(word_span(line, index), "write-brace-item",
-                               "\"" + words[index] + "\" is written as it stands: a text macro follows its "
-                               "reference with no blank between them");
+                             "\"" + words[index] + "\" is written as it stands: a text macro follows its "
+                             "reference with no blank between them");
     if (index >= 2 && !places[index - 1].quoted && !places[index].quoted && is_bare_reference(words[index - 1])) {
         found.text = "\"" + words[index] + "\" is written as it stands and \"" + words[index - 1] +
                      "\" as a label: a text macro follows its reference with no blank (\"" +
@@ -164,8 +164,8 @@ void check_write_items(long line)
             check_brace_item(line, index, places);
         } else if (item == "$integer") {
             report(error_at(word_span(line, index), "write-integer",
-                              "\"write\" shows \"$integer\" as the word itself, not the number the player "
-                              "typed: set a variable to it (\"set NAME = $integer\") and write the variable"));
+                            "\"write\" shows \"$integer\" as the word itself, not the number the player "
+                            "typed: set a variable to it (\"set NAME = $integer\") and write the variable"));
         } else if (!places[index].quoted && is_bare_reference(item) && in_sentence(line, index, places)) {
             finding found = warning_at(word_span(line, index), "write-bare-reference",
                                        "\"" + item + "\" is written as the label of the object it names, not as its "
