@@ -518,12 +518,50 @@ struct grammar_place {
     std::size_t index = 0;
 };
 
+// Names of objects that a synonym turns into a word that is no name of the object, and objects
+// all of whose names are filtered words: the player can never name the object by them.
+void check_hidden_names(const std::unordered_map<std::string, long>& filters,
+                        const std::unordered_map<std::string, long>& synonyms)
+{
+    if (filters.empty() && synonyms.empty()) return;
+    for (int number = 1; number <= world::objects; number++) {
+        std::unordered_set<std::string> names;
+        for (const world::name_type* name = world::object[number]->names; name; name = name->next)
+            names.insert(significant(name->name));
+        long declared = facts.declared[number];
+        std::size_t index = 2;  // the names follow the keyword and the label
+        long filtered = 0;      // the filter line of the last filtered name, while all are
+        for (const world::name_type* name = world::object[number]->names; name; name = name->next, index++) {
+            std::string key = significant(name->name);
+            auto filter = filters.find(key);
+            filtered = filter != filters.end() && (filtered != 0 || index == 2) ? filter->second : 0;
+            auto synonym = synonyms.find(key);
+            if (filter != filters.end() || synonym == synonyms.end()) continue;
+            const auto& words = words_of(synonym->second);
+            if (names.count(significant(words[2]))) continue;
+            finding found = warning_at(word_span(declared, index), "synonym-hides-name",
+                                       "the synonym turns every \"" + words[1] + "\" the player types into \"" +
+                                           words[2] + "\", so the name \"" + name->name + "\" never names \"" +
+                                           label_of(number) + "\"");
+            add_note(found, word_span(synonym->second, 1, 2), "the synonym");
+            report(std::move(found));
+        }
+        if (filtered == 0) continue;
+        finding found = warning_at(word_span(declared, 2, index - 1), "filter-hides-name",
+                                   "every name of \"" + label_of(number) + "\" is a filtered word, taken out of "
+                                   "every command, so the player can never name it");
+        add_note(found, word_span(filtered, 1), "a filtered word");
+        report(std::move(found));
+    }
+}
+
 // Filtered words and synonyms that take away a word the grammar needs, and synonyms that a
 // filtered word makes useless.
 void check_vocabulary()
 {
     std::unordered_map<std::string, grammar_place> grammar_words;
-    std::unordered_map<std::string, long> filters;
+    std::unordered_map<std::string, long> filters;   // the line of each filtered word
+    std::unordered_map<std::string, long> synonyms;  // the line of the synonym that applies to each word
     std::unordered_set<std::string> replacements;
     for (long line = 1; line < static_cast<long>(lines.size()); line++) {
         const auto& words = lines[line].words;
@@ -532,7 +570,10 @@ void check_vocabulary()
             for (std::size_t index = 1; index < words.size(); index++)
                 if (is_literal(words[index])) grammar_words.emplace(significant(words[index]), grammar_place{line, index});
         if (words[0] == "filter" && words.size() >= 2) filters.emplace(significant(words[1]), line);
-        if (words[0] == "synonym" && words.size() >= 3) replacements.insert(significant(words[2]));
+        if (words[0] == "synonym" && words.size() >= 3) {
+            replacements.insert(significant(words[2]));
+            synonyms.emplace(significant(words[1]), line);
+        }
     }
     std::unordered_set<std::string> aliases;
     for (long line = 1; line < static_cast<long>(lines.size()); line++) {
@@ -566,6 +607,7 @@ void check_vocabulary()
             report(std::move(found));
         }
     }
+    check_hidden_names(filters, synonyms);
 }
 
 // Why an earlier alternative `earlier` at the place of `word` takes every command that `word`

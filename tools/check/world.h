@@ -6,8 +6,8 @@ namespace check {
 
 // Unreachable locations, exits declared twice or never taken, objects that never come into
 // play, per-turn functions of places the player never stands in, movement and before
-// functions that return 1 at their end, grammar words that filtered words and synonyms hide,
-// grammar statements that never match, extra words after "ensure", and two-object
+// functions that return 1 at their end, grammar words and object names that filtered words
+// and synonyms hide, grammar statements that never match, extra words after "ensure", and two-object
 // functions named in the reverse order. After check_bodies.
 void check_world();
 
