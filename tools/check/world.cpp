@@ -454,29 +454,46 @@ bool end_reached_silently(const function_span& body)
     return now.silent;
 }
 
-// What a movement or before function guards, for the message; empty for any other function.
+// What a movement or before function stops when it returns 1, for the message; empty for any
+// other function and for one that guards nothing (a before function that is its action's
+// only function, a movement function where no exit leads anywhere).
 std::string guarded_by(const world::function_type* function)
 {
     std::string name = function->name;
     if (name == "+movement") {
         for (int number = 1; number <= world::objects; number++)
-            if (is_location(number) && has_exit(number)) return "every move is refused without a word";
+            if (is_location(number) && has_exit(number)) return "the move is refused";
         return "";
     }
     if (is_location(function->self) && name == "movement_" + label_of(function->self))
-        return has_exit(function->self) ? "the move is refused without a word and the exits of \"" + label_of(function->self) +
-                                              "\" are never taken"
+        return has_exit(function->self) ? "the move is refused and the exits of \"" + label_of(function->self) +
+                                              "\" are not taken"
                                         : "";
-    if (name == "before_look") return "the description stops without a word, before the title and the location's own text";
+    if (name == "before_look")
+        return function_with_prefix("look_") || function_exists("+title")
+                   ? "the description stops before the title and the location's own text"
+                   : "";
     if (name.rfind("+before_", 0) == 0) {
         std::string action = name.substr(8);
-        if (!actions.count(action)) return "";
+        if (!actions.count(action) || called_names.count("+" + action)) return "";
         if (function_exists("+" + action) || function_exists("+after_" + action) || function_with_prefix(action + "_"))
-            return "the command \"" + action + "\" stops without a word and its other functions never run";
+            return "the command \"" + action + "\" stops there and its other functions do not run";
     }
     return "";
 }
 
+// True when some line of the body is "break false", the one way a function returns 0.
+bool may_decline(const function_span& body)
+{
+    for (long line = body.header + 1; line <= body.last; line++) {
+        const auto& words = lines[line].words;
+        if (words.size() >= 2 && words[0] == "break" && words[1] == "false") return true;
+    }
+    return false;
+}
+
+// Movement and before functions that return 1 where the game surely means to go on: at an end
+// reached with nothing written, or always, when the body has no "break false" at all.
 void check_function_ends()
 {
     for (const function_span& body : spans) {
@@ -485,13 +502,19 @@ void check_function_ends()
         for (const world::function_type* function : found->second) {
             std::string guarded = guarded_by(function);
             if (guarded.empty()) continue;
-            if (!end_reached_silently(body)) break;
+            std::string name = function->name;
+            std::string text;
+            if (end_reached_silently(body))
+                text = "the end of \"" + name + "\" can be reached with nothing written; there it returns 1, so " +
+                       guarded + ", and the player is told nothing";
+            else if (!may_decline(body))
+                text = "\"" + name + "\" has no \"break false\", so it returns 1 every time: " + guarded;
+            else
+                break;
             span where = body.closed ? span{body.last, 1, 2} : span{body.header, 0, 0};
             finding ending = warning_at(where, "function-end-reachable",
-                                        "the end of \"" + std::string(function->name) + "\" can be reached with "
-                                        "nothing written, and there it returns 1: " + guarded + "; end the body "
-                                        "with \"break false\" where the game should go on");
-            if (body.closed) add_note(ending, span{body.header, 0, 0}, "the function begins here");
+                                        text + "; end the body with \"break false\" where the game should go on");
+            if (body.closed) add_note(ending, header_word(function), "the function begins here");
             report(std::move(ending));
             break;
         }
