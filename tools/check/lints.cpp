@@ -294,6 +294,17 @@ bool may_write(const std::vector<std::string>& words)
 
 namespace {
 
+// An item of "write" without the blanks and hidden tags at its end, which show nothing.
+std::string shown_tail(std::string item)
+{
+    for (;;) {
+        while (!item.empty() && item.back() == ' ') item.pop_back();
+        std::size_t open = item.rfind('<');
+        if (item.empty() || item.back() != '>' || open == std::string::npos) return item;
+        item.erase(open);
+    }
+}
+
 // How a body ends after a line that wrote text.
 enum class ending { writes_more, end, break_false, terminate };
 
@@ -365,9 +376,9 @@ void check_last_text(const function_span& body)
         const auto& words = lines[line].words;
         if (words.size() < 2 || (words[0] != "write" && words[0] != "print")) continue;
         std::size_t index = words.size() - 1;
-        while (index > 1 && words[index].empty()) index--;
-        const std::string& item = words[index];
-        if (!item.empty() && item.back() == '^') continue;
+        while (index > 1 && shown_tail(words[index]).empty()) index--;
+        std::string tail = shown_tail(words[index]);
+        if (!tail.empty() && tail.back() == '^') continue;
         ending how = ending_after(body, line);
         if (how == ending::writes_more) continue;
         bool dropped = true;
