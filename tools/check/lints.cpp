@@ -11,6 +11,7 @@
 #include "check/source.h"
 #include "parser/tokenizer.h"
 #include "values/value.h"
+#include "world/lookup.h"
 #include "world/fields.h"
 #include "world/world.h"
 
@@ -46,11 +47,6 @@ span word_span(long line, std::size_t first, std::size_t last)
     where.column = static_cast<int>(places[first].start) + 1;
     where.end = static_cast<int>(places[last].end) + 1;
     return where;
-}
-
-bool is_noun_cell(const std::string& word)
-{
-    return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
 }
 
 span word_span(long line, std::size_t index)
@@ -100,12 +96,13 @@ finding error_at(span where, const std::string& code, const std::string& text)
     return found;
 }
 
-// A word that "write" shows as an object's label: a reference with no macro after it.
+// A word that "write" shows as an object's label: an object reference (a label, a noun cell,
+// "player", "here", "self") that names no variable or constant, which "write" tries first.
 bool is_bare_reference(const std::string& word)
 {
-    const char* text = word.c_str();
-    if (values::variable_resolve(text) || values::constant_resolve(text) || word == "$text") return false;
-    return is_noun_cell(word) || word == "self" || word == "here" || word == "player" || label_number(word) != 0;
+    const world::word_meaning* meaning = world::meaning_of(word.c_str());
+    if (meaning == nullptr || meaning->variable || meaning->constant || word == "$text") return false;
+    return meaning->object != world::object_word::none || meaning->label != 0;
 }
 
 // The line with bytes [start, end) of its text replaced by `replacement`.
@@ -284,12 +281,14 @@ void check_record_texts(long line)
 
 bool may_write(const std::vector<std::string>& words)
 {
-    static const std::unordered_set<std::string> writers = {
-        "write", "print", "look", "points", "right", "centre", "execute", "proxy", "override",
-        "travel", "more", "endgame"};
+    // The block and loop words and the commands that only change the world write nothing;
+    // every other command (a new one too) is taken to write, which keeps the lints quiet.
+    static const std::unordered_set<std::string> silent = {
+        "if", "ifstring", "else", "endif", "endall", "repeat", "until", "loop", "endloop",
+        "set", "ensure", "move", "clear", "terminate"};
     const std::string& command = words[0];
     if (command == "break") return words.size() > 1 && words[1] != "true" && words[1] != "false";
-    return writers.count(command) != 0;
+    return silent.count(command) == 0;
 }
 
 namespace {

@@ -51,9 +51,6 @@ void index_action_shapes();
 // The shape of `action` (no positions for a word that is no action). After index_action_shapes.
 action_shape shape_of(const std::string& action);
 
-// True for "noun1" to "noun4".
-bool is_noun_cell(const std::string& word);
-
 // The text lints: the items of "write", "noun2" in one-object actions, double quotes inside
 // words, texts of records over their capacity, and a last text that is never shown.
 void check_text_lints();

@@ -17,6 +17,7 @@
 #include "check/source.h"
 #include "parser/tokenizer.h"
 #include "values/value.h"
+#include "world/lookup.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
 // After the vocabulary, whose fixed words bear the names of two settings.
@@ -26,7 +27,7 @@ namespace check {
 
 namespace {
 
-constexpr int directions = 12;                // exits 0 to 11 of a location
+constexpr int directions = world::parent_element;  // a location's exits fill the elements below its parent
 
 // What the declarations and the bodies show about play, gathered in one pass over the lines.
 struct world_facts {
@@ -242,12 +243,14 @@ void gather_facts()
     }
 }
 
-// True when "move" of `object` may move the player.
+// True when "move" of `object` may move the player: a reference by what the game is doing
+// ("player", a noun cell, "self"), a variable, or the label of a record that is the player.
 bool may_be_player(const std::string& object)
 {
-    if (object == "player" || is_noun_cell(object) || names_by_play(object)) return true;
-    int record = label_number(object);
-    return record != 0 && (record == world::player || facts.made_player[record]);
+    const world::word_meaning* meaning = world::meaning_of(object.c_str());
+    if (meaning == nullptr) return false;
+    if (meaning->variable || meaning->object != world::object_word::none) return true;
+    return meaning->label != 0 && (meaning->label == world::player || facts.made_player[meaning->label]);
 }
 
 // The places the player can stand in: where the player starts (or an object that becomes the
