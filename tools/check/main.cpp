@@ -10,10 +10,12 @@
 #include "check/bodies.h"
 #include "check/diagnostics.h"
 #include "check/game.h"
+#include "check/lints.h"
 #include "check/load.h"
 #include "check/names.h"
 #include "check/source.h"
 #include "common/options.h"
+#include "check/world.h"
 #include "loader/game_file.h"
 
 namespace {
@@ -70,6 +72,8 @@ check::totals check_open_file(const char* name)
     check::check_declarations();
     check::check_grammar();
     check::check_reachability();
+    check::check_world();
+    check::check_text_lints();
     return check::write_findings(name, form);
 }
 
