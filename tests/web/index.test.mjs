@@ -120,7 +120,11 @@ test('the texts of a game show as written, and its marks as the analyses found t
     text: document.body.textContent,
     dashed: [...document.querySelectorAll('.map svg g.edge.run-time path')].map((p) => p.getAttribute('stroke-dasharray')),
     edges: document.querySelectorAll('.map svg g.edge').length,
-    boxes: [...document.querySelectorAll('.map svg g.node text')].map((text) => text.textContent),
+    boxes: [...document.querySelectorAll('.map svg g.node')].map((node) => node.querySelector('text').textContent),
+    unreachableBoxes: [...document.querySelectorAll('.map svg g.node.unreachable title')].map((t) => t.textContent),
+    unreachable: [...document.querySelectorAll('#unreachable + ul li')].map((li) => li.textContent),
+    neverInPlay: [...document.querySelectorAll('#never-in-play + ul li')].map((li) => li.textContent),
+    ghostMarks: [...document.querySelectorAll('#nowhere li .mark')].map((mark) => mark.textContent),
     unanswered: [...document.querySelectorAll('#unanswered + ul li')].map((li) => li.textContent),
     neverRun: [...document.querySelectorAll('#never-run + ul li code')].map((code) => code.textContent),
   }));
@@ -129,8 +133,13 @@ test('the texts of a game show as written, and its marks as the analyses found t
   assert.ok(shown.text.includes('Hall <i>&amp;</i>'));
   assert.ok(shown.text.includes('a box <script>alert(1)</script>'));
   assert.ok(shown.text.includes('<b>Tom'));
-  assert.equal(shown.edges, 4);
-  assert.deepEqual(shown.boxes.sort(), ['Attic', 'Cellar', 'Hall <i>&amp;</i> \\']);
+  assert.equal(shown.edges, 5);
+  assert.deepEqual(shown.boxes.sort(), ['Attic', 'Cellar', 'Hall <i>&amp;</i> \\', 'Vault']);
+  // The marks of narv-check's analyses: nothing leads to the vault, the ghost never comes in.
+  assert.deepEqual(shown.unreachableBoxes, ['vault']);
+  assert.deepEqual(shown.unreachable, ['vault']);
+  assert.deepEqual(shown.neverInPlay, ['ghost']);
+  assert.deepEqual(shown.ghostMarks, ['never in play']);
   assert.equal(shown.dashed.length, 1, 'the exit the box sets is dashed');
   assert.ok(shown.dashed[0]);
   assert.deepEqual(shown.unanswered, ['dance']);

@@ -55,10 +55,14 @@ std::string map_source(const world_index& gathered)
         if (record.number == 0 || !record.location) continue;
         std::string name = short_name(record.number);
         std::string label = world::object[record.number]->label;
+        std::string shown = dot_string(name.empty() ? label : name);
+        // A second line under the name of a location the player cannot reach ("\n" in DOT).
+        if (record.unreachable) shown.insert(shown.size() - 1, "\\n(unreachable)");
         dot += "  " + dot_string(label) + " [id=" + dot_string("map-record-" + std::to_string(record.number)) +
-               ", class=" + dot_string(record.unreachable ? "location unreachable" : "location") + ", URL=" + dot_string("#record-" + std::to_string(record.number)) +
-               ", tooltip=" + dot_string(label) + ", label=" + dot_string(name.empty() ? label : name);
-        if (record.unreachable) dot += ", fillcolor=\"#d9d9d9\", fontcolor=\"#555555\", xlabel=\"unreachable\"";
+               ", class=" + dot_string(record.unreachable ? "location unreachable" : "location") +
+               ", URL=" + dot_string("#record-" + std::to_string(record.number)) + ", tooltip=" + dot_string(label) +
+               ", label=" + shown;
+        if (record.unreachable) dot += ", fillcolor=\"#d9d9d9\", fontcolor=\"#555555\"";
         dot += "];\n";
     }
     for (const exit_type& exit : gathered.exits) {
