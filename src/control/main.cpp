@@ -29,13 +29,20 @@ char output_buffer[output_buffer_size];
 // Open each standard descriptor (0, 1, 2) that the program was started without on the null
 // device, before anything else is opened: otherwise the game file would take descriptor 0
 // and be read as typed commands. Closed input so reads as the end of input. Should the null
-// device not open, the program ends before it opens anything.
+// device not open, the program says so on standard error (when that is open) and ends before
+// it opens anything.
 void open_missing_standard_descriptors()
 {
     for (int descriptor = 0; descriptor <= 2; descriptor++) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
         // The lower descriptors are open, so this one is the lowest free and open takes it.
-        if (open("/dev/null", O_RDWR) != descriptor) loader::terminate(loader::exit_no_game_file);
+        if (open("/dev/null", O_RDWR) == descriptor) continue;
+        static constexpr char message[] =
+            "narv: /dev/null cannot be opened in place of a closed standard stream\n";
+        if (write(2, message, sizeof message - 1) < 0) {
+            // Nowhere left to say it.
+        }
+        loader::terminate(loader::exit_no_game_file);
     }
 }
 
