@@ -29,8 +29,16 @@ constexpr key_type keys[] = {
     {"condensed", false, [](const char*) { world::spaced = 0; }},
     {"notify", false, [](const char*) { world::notify = 1; }},
     {"echo", false, [](const char*) { world::echo = 1; }},
-    {"columns", true, [](const char* value) { world::screen_width = values::read_integer(value); }},
-    {"lines", true, [](const char* value) { world::screen_depth = values::read_integer(value); }},
+    {"columns", true,
+     [](const char* value) {
+         world::screen_width = values::read_integer(value);
+         world::screen_width_configured = true;
+     }},
+    {"lines", true,
+     [](const char* value) {
+         world::screen_depth = values::read_integer(value);
+         world::screen_depth_configured = true;
+     }},
     {"significance", true, [](const char* value) { world::significance = values::read_integer(value); }},
     {"bookmarks", true, [](const char* value) { world::copy_field(world::save_directory, value); }},
     {"path", true, [](const char* value) { world::copy_field(world::override, value); }},

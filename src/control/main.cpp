@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <new>
 
@@ -13,6 +14,7 @@
 #include "control/play.h"
 #include "loader/program.h"
 #include "loader/reader.h"
+#include "text/console.h"
 #include "values/value.h"
 #include "world/settings.h"
 #include "world/world.h"
@@ -46,10 +48,30 @@ void open_missing_standard_descriptors()
     }
 }
 
+// The four words that ask about narv itself; none of them is ever taken for a game file
+// (a file of such a name opens as ./--help). Answers them and returns true.
+bool answered_option(const char* argument)
+{
+    if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
+        std::fputs("Usage: narv [GAMEFILE]\n"
+                   "Plays the NARV game in GAMEFILE; without it, asks for the file's name.\n"
+                   "Settings are read from ./narv.conf, else /etc/narv.conf.\n"
+                   "The guide to playing: man narv, and playing.md in " NARV_DOC_DIR ".\n",
+                   stdout);
+        return true;
+    }
+    if (std::strcmp(argument, "-V") == 0 || std::strcmp(argument, "--version") == 0) {
+        std::fputs("NARV Interpreter version " NARV_VERSION "\n", stdout);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && answered_option(argv[1])) return 0;
     open_missing_standard_descriptors();
     std::setvbuf(stdout, output_buffer, _IOFBF, output_buffer_size);
     // Every allocation that fails, at load or in play, ends with the out-of-memory message.
@@ -58,5 +80,6 @@ int main(int argc, char** argv)
     world::override[0] = '\0';
     control::load_configuration();
     world::clamp_screen_size();
+    text::start_console();
     control::play(argc, argv);
 }

@@ -12,6 +12,8 @@ std::int16_t notify = 1;
 std::int16_t echo = 0;
 std::int32_t significance = 8;
 char save_directory[directory_capacity + 1] = "/tmp/";
+bool screen_width_configured = false;
+bool screen_depth_configured = false;
 
 void clamp_screen_size()
 {
@@ -28,6 +30,8 @@ void reset_settings()
     echo = 0;
     significance = 8;
     copy_field(save_directory, "/tmp/");
+    screen_width_configured = false;
+    screen_depth_configured = false;
 }
 
 }  // namespace world
