@@ -42,7 +42,7 @@ constexpr std::size_t answer_room = 4;
 bool confirmed(const char* question)
 {
     text::print_direct(question);
-    if (!text::read_keyboard_line(world::text_buffer, answer_room)) loader::end_of_input();
+    if (!text::read_answer(world::text_buffer, answer_room)) loader::end_of_input();
     return world::text_buffer[0] == 'y' || world::text_buffer[0] == 'Y';
 }
 

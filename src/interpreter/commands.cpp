@@ -71,7 +71,7 @@ int cmd_terminate()
 bool endgame_restore()
 {
     text::print_direct("\nENTER NAME OF SAVE FILE: ");
-    if (!text::read_keyboard_line(world::text_buffer, save_name_room)) loader::end_of_input();
+    if (!text::read_answer(world::text_buffer, save_name_room)) loader::end_of_input();
     parser::encapsulate();
     // A reply without a word names no file, so nothing is opened.
     return word[0] != nullptr && state::restore_game(word[0]);
@@ -84,7 +84,7 @@ int cmd_endgame()
         text::print_direct("\n>");
         text::row = 0;
         char reply[answer_room];
-        if (!text::read_keyboard_line(reply, sizeof reply)) loader::end_of_input();
+        if (!text::read_answer(reply, sizeof reply)) loader::end_of_input();
         switch (reply[0]) {
         case 'Q': case 'q':
             loader::terminate(loader::exit_normal);
