@@ -122,11 +122,12 @@ bool save_file_name(std::string& name)
            std::strcmp(chosen, "..") != 0 && chosen[0] != '\0';
 }
 
-void report_file(const char* message, const std::string& name)
+// A message about the save file `name`: `message`, the name, then `after`.
+void report_file(const char* message, const std::string& name, const char* after = "~.^")
 {
     text::write_text(message);
     text::write_text(name.c_str());
-    text::write_text("~.^");
+    text::write_text(after);
 }
 
 void save()
@@ -141,7 +142,13 @@ void save()
 void restore()
 {
     std::string name;
-    if (!save_file_name(name) || !state::restore_game(name.c_str())) {
+    const state::restore_result result =
+        save_file_name(name) ? state::restore_game(name.c_str()) : state::restore_result::missing;
+    if (result == state::restore_result::unfit) {
+        report_file("Error reading save file ~", name, "~: it is not a save of this game.^");
+        return;
+    }
+    if (result == state::restore_result::missing) {
         report_file("Error reading save file ~", name);
         return;
     }

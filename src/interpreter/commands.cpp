@@ -74,7 +74,7 @@ bool endgame_restore()
     if (!text::read_answer(world::text_buffer, save_name_room)) loader::end_of_input();
     parser::encapsulate();
     // A reply without a word names no file, so nothing is opened.
-    return word[0] != nullptr && state::restore_game(word[0]);
+    return word[0] != nullptr && state::restore_game(word[0]) == state::restore_result::restored;
 }
 
 int cmd_endgame()
