@@ -117,9 +117,7 @@ bool save_file_name(std::string& name)
     const char* typed = word[wp + 1];
     char chosen[world::command_capacity + 1];
     world::copy_field(chosen, typed ? typed : "bookmark");
-    name = std::string(world::save_directory) + chosen;
-    return std::strchr(chosen, '/') == nullptr && std::strcmp(chosen, ".") != 0 &&
-           std::strcmp(chosen, "..") != 0 && chosen[0] != '\0';
+    return state::save_file_in_folder(chosen, name);
 }
 
 // A message about the save file `name`: `message`, the name, then `after`.
@@ -133,7 +131,7 @@ void report_file(const char* message, const std::string& name, const char* after
 void save()
 {
     std::string name;
-    if (save_file_name(name) && state::save_game(name.c_str()))
+    if (save_file_name(name) && state::make_save_folder() && state::save_game(name.c_str()))
         text::write_text("Game saved.^");
     else
         report_file("Error writing save file ~", name);

@@ -67,14 +67,20 @@ int cmd_terminate()
     loader::terminate(loader::exit_normal);
 }
 
-// Ask for a save file name and restore it, taken as typed. Returns true on success.
+// Ask for a save file name and restore it: the file of that name in the save folder, where
+// "save NAME" puts it, or else the name as typed. Returns true on success.
 bool endgame_restore()
 {
     text::print_direct("\nENTER NAME OF SAVE FILE: ");
     if (!text::read_answer(world::text_buffer, save_name_room)) loader::end_of_input();
     parser::encapsulate();
     // A reply without a word names no file, so nothing is opened.
-    return word[0] != nullptr && state::restore_game(word[0]) == state::restore_result::restored;
+    if (word[0] == nullptr) return false;
+    std::string in_folder;
+    state::restore_result result = state::restore_result::missing;
+    if (state::save_file_in_folder(word[0], in_folder)) result = state::restore_game(in_folder.c_str());
+    if (result == state::restore_result::missing) result = state::restore_game(word[0]);
+    return result == state::restore_result::restored;
 }
 
 int cmd_endgame()
@@ -134,7 +140,7 @@ int cmd_points()
     std::int32_t points = values::read_integer(word[1]);
     std::int32_t& score = world::builtin(world::SCORE);
     score = wrap(static_cast<std::int64_t>(score) + points);
-    if (world::notify) {
+    if (world::settings.notify) {
         text::write_text("^[YOUR SCORE JUST WENT UP BY ");
         text::write_text(word[1]);
         text::write_text(points == 1 ? " POINT]^" : " POINTS]^");

@@ -25,21 +25,6 @@ bool (*keyboard_observer)(bool single_key) = nullptr;
 
 namespace {
 
-// Flushes standard output, so the question or prompt is shown, and makes sure that the
-// keyboard read that follows finds a character or the end of input. A terminal blocks in the
-// read itself; in the browser the page is asked for a line first. Standard input is unbuffered
-// there, so every character not yet read stays with the page, which then knows whether one is
-// waiting.
-void await_keyboard()
-{
-    std::fflush(stdout);
-#ifdef __EMSCRIPTEN__
-    static const bool unbuffered = std::setvbuf(stdin, nullptr, _IONBF, 0) == 0;
-    (void)unbuffered;
-    narv_wait_for_input();
-#endif
-}
-
 // The keyboard's filter. It lives as long as the input: an escape sequence begun by the
 // pager's key or at the end of one read is dropped whole at the next.
 typed_filter keyboard;
@@ -51,11 +36,67 @@ char prompt_line[prompt_capacity + 1];
 std::size_t prompt_length = 0;
 bool prompt_whole = true;                     // false when the line outgrew prompt_line
 
+/* The copy of the session that the configuration's transcript key asks for. */
+std::FILE* transcript = nullptr;
+char transcript_buffer[4096];                 // its own, so copying asks for no memory
+
+// Copy `size` bytes of `data` to the transcript, when there is one.
+void record(const char* data, std::size_t size)
+{
+    if (transcript != nullptr) std::fwrite(data, 1, size, transcript);
+}
+
+// Write to the screen, keeping track of the line the next keyboard read continues.
+void write_screen(const char* data, std::size_t size)
+{
+    std::fwrite(data, 1, size, stdout);
+    const char* end = data + size;
+    const char* line = data;
+    for (const char* c = data; c < end; c++)
+        if (*c == '\n') line = c + 1;
+    if (line != data) {
+        prompt_length = 0;
+        prompt_whole = true;
+    }
+    const std::size_t tail = static_cast<std::size_t>(end - line);
+    if (tail > prompt_capacity - prompt_length) {
+        prompt_whole = false;
+        return;
+    }
+    std::memcpy(prompt_line + prompt_length, line, tail);
+    prompt_length += tail;
+    prompt_line[prompt_length] = '\0';
+}
+
+// The player's Enter ends the line on the screen.
+void line_typed()
+{
+    prompt_length = 0;
+    prompt_line[0] = '\0';
+    prompt_whole = true;
+}
+
 /* The line editor's side of the keyboard, at a terminal where the build has one. */
 bool editing = false;                         // lines come from the line editor
 std::string edited;                           // the line the editor gave, handed on in pieces
 std::size_t edited_read = 0;                  // how much of `edited` has been handed on
 bool keyboard_ended = false;                  // the editor met the end of input
+
+// Flushes standard output, so the question or prompt is shown, and makes sure that the
+// keyboard read that follows finds a character or the end of input. A terminal blocks in the
+// read itself; in the browser the page is asked for a line first. Standard input is unbuffered
+// there, so every character not yet read stays with the page, which then knows whether one is
+// waiting.
+void await_keyboard()
+{
+    std::fflush(stdout);
+    if (transcript != nullptr) std::fflush(transcript);
+#ifdef __EMSCRIPTEN__
+    static const bool unbuffered = std::setvbuf(stdin, nullptr, _IONBF, 0) == 0;
+    (void)unbuffered;
+    narv_wait_for_input();
+#endif
+}
 
 // The next character of a text line from `stream`: a carriage return before a line feed is
 // no part of the line, so the pair reads as the line feed.
@@ -114,9 +155,12 @@ bool read_typed_line(char* buffer, std::size_t capacity, bool command)
 {
     if (keyboard_observer) keyboard_observer(false);
     await_keyboard();
-    return read_bounded(
+    const bool read = read_bounded(
         buffer, capacity, [command] { return next_typed_char(command); },
         [](unsigned char c) { return keyboard.keeps(c); });
+    record(buffer, std::strlen(buffer));
+    line_typed();
+    return read;
 }
 
 bool is_dropped_control(unsigned char c)
@@ -129,11 +173,14 @@ bool is_dropped_control(unsigned char c)
 // so the text gets one column and one row less than the terminal has.
 void take_terminal_size()
 {
-    int columns, rows;
-    if (!terminal::size(columns, rows)) return;
-    if (!world::screen_width_configured) world::screen_width = columns - 1;
-    if (!world::screen_depth_configured) world::screen_depth = rows - 1;
-    world::clamp_screen_size();
+    const terminal::size_type size = terminal::size();
+    if (size.columns == 0) return;
+    world::settings_type& chosen = world::settings;
+    const std::int32_t width = chosen.width_given ? chosen.screen_width : size.columns - 1;
+    const std::int32_t depth = chosen.depth_given ? chosen.screen_depth : size.rows - 1;
+    chosen.screen_width = width;
+    chosen.screen_depth = depth;
+    world::clamp_screen_size(chosen);
 }
 
 }  // namespace
@@ -156,28 +203,21 @@ void print_direct(const char* text)
 
 void write_output(const char* data, std::size_t size)
 {
-    std::fwrite(data, 1, size, stdout);
-    const char* end = data + size;
-    const char* line = data;
-    for (const char* c = data; c < end; c++)
-        if (*c == '\n') line = c + 1;
-    if (line != data) {
-        prompt_length = 0;
-        prompt_whole = true;
-    }
-    const std::size_t tail = static_cast<std::size_t>(end - line);
-    if (tail > prompt_capacity - prompt_length) {
-        prompt_whole = false;
-        return;
-    }
-    std::memcpy(prompt_line + prompt_length, line, tail);
-    prompt_length += tail;
-    prompt_line[prompt_length] = '\0';
+    write_screen(data, size);
+    record(data, size);
 }
 
 void echo_typed(const char* line)
 {
-    print_direct(line);
+    write_screen(line, std::strlen(line));
+}
+
+bool start_transcript(const char* name)
+{
+    transcript = std::fopen(name, "ae");
+    if (transcript == nullptr) return false;
+    std::setvbuf(transcript, transcript_buffer, _IOFBF, sizeof transcript_buffer);
+    return true;
 }
 
 void follow_terminal_size()
@@ -224,8 +264,12 @@ bool read_answer(char* buffer, std::size_t capacity)
     const std::size_t length = std::strlen(buffer);
     if (length > 0 && buffer[length - 1] == '\n') return true;
     // The rest of the line belongs to the answer: it is read and dropped.
-    for (int c = next_typed_char(false); c != EOF; c = next_typed_char(false))
-        if (keyboard.keeps(static_cast<unsigned char>(c)) && c == '\n') break;
+    for (int c = next_typed_char(false); c != EOF; c = next_typed_char(false)) {
+        if (!keyboard.keeps(static_cast<unsigned char>(c))) continue;
+        const char kept = static_cast<char>(c);
+        record(&kept, 1);
+        if (c == '\n') break;
+    }
     return true;
 }
 

@@ -23,6 +23,10 @@ void write_output(const char* data, std::size_t size);
 // transcript has the line as typed already.
 void echo_typed(const char* line);
 
+// From now on copy everything shown and everything typed (the answers to questions too; not
+// the pager's key) to the end of the file `name`. False when it cannot be opened.
+bool start_transcript(const char* name);
+
 // Take the terminal's size into the screen size when it has changed since the last look
 // (and the configuration sets no size of its own). The writer asks before each text.
 void follow_terminal_size();

@@ -19,7 +19,7 @@ bool active = false;
 #ifdef __EMSCRIPTEN__
 
 void start() {}
-bool size(int&, int&) { return false; }
+size_type size() { return {}; }
 bool resized() { return false; }
 int read_key() { return -1; }
 void restore() {}
@@ -149,14 +149,12 @@ void start()
     handle(SIGTSTP, on_stop);
 }
 
-bool size(int& columns, int& rows)
+size_type size()
 {
     winsize window = {};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) != 0 || window.ws_col == 0 || window.ws_row == 0)
-        return false;
-    columns = window.ws_col;
-    rows = window.ws_row;
-    return true;
+        return {};
+    return {window.ws_col, window.ws_row};
 }
 
 bool resized()

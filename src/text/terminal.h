@@ -12,8 +12,13 @@ extern bool active;
 // `active`; elsewhere (pipes, files, the browser) does nothing.
 void start();
 
-// The terminal's size in columns and rows; false when it cannot be told.
-bool size(int& columns, int& rows);
+struct size_type {
+    int columns = 0;                          // 0 for both when the size cannot be told
+    int rows = 0;
+};
+
+// The terminal's size.
+size_type size();
 
 // True once after each change of the terminal's size (SIGWINCH).
 bool resized();

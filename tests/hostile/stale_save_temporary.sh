@@ -4,7 +4,8 @@
 # 600). A save never removes anything else: the removal once took any private file named like
 # NAME. and six letters or digits for a temporary, so "save chapter" deleted the player's
 # chapter.before and "save" a copy bookmark.backup. A temporary that a save still writing
-# holds locked stays too. A transcript case cannot plant a private or a locked file.
+# holds locked stays too. A transcript case cannot plant a private or a locked file, nor see
+# the modes of the folders that the first save makes.
 set -u
 narv=$1
 work=$(mktemp -d)
@@ -41,5 +42,15 @@ for save in slot chapter bookmark; do
   [ "$mode" = 600 ] || fail "the save $save has mode '$mode', not 600"
 done
 
-[ "$failures" -eq 0 ] && echo "pass: only abandoned temporaries removed"
+# Without "bookmarks", the player's save folder and the folders on its way are made private.
+rm narv.conf && mkdir home
+printf 'save\n' | HOME=$work/home XDG_DATA_HOME= "$narv" game.narv > /dev/null 2> errors.txt
+[ -s errors.txt ] && fail "standard error: $(cat errors.txt)"
+for folder in .local .local/share .local/share/narv .local/share/narv/saves .local/share/narv/saves/game; do
+  mode=$(stat -c %a "home/$folder" 2>/dev/null)
+  [ "$mode" = 700 ] || fail "the folder $folder has mode '$mode', not 700"
+done
+[ -f home/.local/share/narv/saves/game/bookmark ] || fail "no save in the player's save folder"
+
+[ "$failures" -eq 0 ] && echo "pass: only abandoned temporaries removed; the save folder is private"
 exit $((failures > 0))
