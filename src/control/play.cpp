@@ -21,6 +21,7 @@
 #include "text/writer.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/folders.h"
 #include "world/settings.h"
 #include "world/world.h"
 
@@ -73,6 +74,9 @@ void open_game(const char* game)
         }
     }
     state::choose_save_folder(world::settings.save_directory, opened);
+    const std::string state_folder = world::player_folder(world::folder_kind::state);
+    if (!state_folder.empty())
+        text::keep_history(state_folder + "/narv/" + world::game_name(opened) + ".history");
 }
 
 void start_game()

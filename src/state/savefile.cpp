@@ -3,7 +3,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -25,6 +24,7 @@
 #include "state/undo.h"
 #include "text/writer.h"
 #include "values/value.h"
+#include "world/folders.h"
 #include "world/world.h"
 
 namespace state {
@@ -35,32 +35,6 @@ std::string save_folder = "/tmp/";
 namespace {
 
 bool players_folder = false;                  // save_folder is the player's own, made when missing
-
-// The game's name among the save folders: the game file's name without its folder and its
-// extension. A name that would lead elsewhere (nothing, "." or "..") is "game".
-std::string game_name(const char* game_file)
-{
-    const char* slash = std::strrchr(game_file, '/');
-    std::string name = slash == nullptr ? game_file : slash + 1;
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos && dot > 0) name.erase(dot);
-    if (name.empty() || name == "." || name == "..") name = "game";
-    return name;
-}
-
-// The player's data folder: $XDG_DATA_HOME when it is an absolute path, else .local/share in
-// the home folder; empty where there is no home folder.
-std::string data_folder()
-{
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && data[0] == '/') return data;
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] != '/') {
-        const passwd* user = getpwuid(getuid());
-        home = user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
-    }
-    return home == nullptr ? "" : std::string(home) + "/.local/share";
-}
 
 // A restored value is taken over unless it would put an object or the player outside the
 // object table: a parent must be 0 (nowhere) or an object number, the player an object.
@@ -252,13 +226,13 @@ void choose_save_folder(const char* configured, const char* game_file)
         save_folder = configured;
         return;
     }
-    const std::string data = data_folder();
+    const std::string data = world::player_folder(world::folder_kind::data);
     if (data.empty()) {
         save_folder = "/tmp/";
         return;
     }
     players_folder = true;
-    save_folder = data + "/narv/saves/" + game_name(game_file) + "/";
+    save_folder = data + "/narv/saves/" + world::game_name(game_file) + "/";
 }
 
 bool save_file_in_folder(const char* chosen, std::string& name)
@@ -270,14 +244,7 @@ bool save_file_in_folder(const char* chosen, std::string& name)
 
 bool make_save_folder()
 {
-    if (!players_folder) return true;
-    // Every folder on the way that is missing, from the top.
-    for (std::size_t end = save_folder.find('/', 1); end != std::string::npos;
-         end = save_folder.find('/', end + 1)) {
-        const std::string folder = save_folder.substr(0, end);
-        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return true;
+    return !players_folder || world::make_folders(save_folder);
 }
 
 int save_game(const char* name)

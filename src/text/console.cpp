@@ -196,6 +196,11 @@ void start_console()
     if (!editing) std::setvbuf(stdin, nullptr, _IONBF, 0);
 }
 
+void keep_history(const std::string& path)
+{
+    if (editing) line_editor::keep_history(path);
+}
+
 void print_direct(const char* text)
 {
     write_output(text, std::strlen(text));

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 namespace text {
 
@@ -11,6 +12,10 @@ namespace text {
 // pager's key without Enter, and edit lines with the line editor where the build has one.
 // Elsewhere the keyboard is read plainly. Called once by the console program at start-up.
 void start_console();
+
+// At a terminal with the line editor, keep the commands typed for Up and Down in the file
+// `path`, also for the sessions to come.
+void keep_history(const std::string& path);
 
 // Write `text` directly to standard output, bypassing the text writer.
 void print_direct(const char* text);

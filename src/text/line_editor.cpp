@@ -5,10 +5,13 @@
 #include <histedit.h>
 #include <langinfo.h>
 #include <locale.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+
+#include "world/folders.h"
 #endif
 
 namespace text::line_editor {
@@ -25,6 +28,8 @@ bool read(const char*, std::string&, bool)
     return false;
 }
 
+void keep_history(const std::string&) {}
+
 #else
 
 namespace {
@@ -34,6 +39,7 @@ EditLine* editor = nullptr;
 History* history_list = nullptr;
 locale_t characters = nullptr;               // the player's character set, UTF-8 at least
 const char* current_prompt = "";             // the prompt of the read in progress
+std::string history_file;                     // where the history is kept; empty: nowhere
 
 constexpr int history_size = 500;             // lines remembered for Up and Down
 
@@ -82,6 +88,14 @@ void bind_keys()
     }
 }
 
+void save_history()
+{
+    if (history_file.empty() || !world::make_folders(history_file)) return;
+    HistEvent event;
+    in_player_characters([&] { return history(history_list, &event, H_SAVE, history_file.c_str()); });
+    chmod(history_file.c_str(), 0600);
+}
+
 }  // namespace
 
 bool start()
@@ -121,8 +135,17 @@ bool read(const char* prompt, std::string& line, bool remember)
         HistEvent event;
         std::string entry(line, 0, line.size() - 1);
         in_player_characters([&] { return history(history_list, &event, H_ENTER, entry.c_str()); });
+        save_history();
     }
     return true;
+}
+
+void keep_history(const std::string& path)
+{
+    if (editor == nullptr) return;
+    history_file = path;
+    HistEvent event;
+    in_player_characters([&] { return history(history_list, &event, H_LOAD, history_file.c_str()); });
 }
 
 #endif

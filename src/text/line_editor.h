@@ -17,4 +17,9 @@ bool start();
 // the end of input (Ctrl-D on an empty line).
 bool read(const char* prompt, std::string& line, bool remember);
 
+// Keep the lines remembered in the file `path` from now on: those it holds already come
+// back with Up, and the file is written again after each new line (private, its folders
+// made when missing), so the history outlives the session however it ends.
+void keep_history(const std::string& path);
+
 }  // namespace text::line_editor

@@ -13,6 +13,7 @@ generous limit for a slow machine; nothing is timed."""
 import fcntl
 import os
 import select
+import shutil
 import signal
 import struct
 import sys
@@ -108,9 +109,13 @@ class Terminal:
     """narv at a terminal of `columns` by `rows`, in a fresh directory, with narv.conf `config`."""
 
     open_ones = []  # the terminals not closed yet, closed after each scenario
+    directories = []  # the directories made for them, removed at the end
 
-    def __init__(self, narv, columns=80, rows=24, config=""):
-        self.directory = tempfile.mkdtemp()
+    def __init__(self, narv, columns=80, rows=24, config="", directory=None):
+        if directory is None:
+            directory = tempfile.mkdtemp()
+            Terminal.directories.append(directory)
+        self.directory = directory
         with open(os.path.join(self.directory, "game.narv"), "w") as game:
             game.write(GAME)
         if config:
@@ -211,7 +216,8 @@ def unknown(word):
 
 def editing_keys(narv):
     """The editing keys change the line being typed, a multi-byte character is one step, and
-    Up and Down go through the commands of this session; Ctrl-D on an empty line ends the input."""
+    Up and Down go through the commands of this session and then of the earlier ones of the
+    same game; Ctrl-D on an empty line ends the input."""
     t = Terminal(narv, config="transcript log.txt\n")
     t.wait_for("Hello.\r\n\r\n>")
     edits = [
@@ -240,6 +246,17 @@ def editing_keys(narv):
     expected = [line for _, line in edits] + ["three", "three", "END OF FILE"]
     if typed != expected:
         raise Failure(f"the lines as read: {typed}, expected {expected}")
+    t.close()
+
+    t = Terminal(narv, directory=t.directory)  # the same home folder, a new session
+    t.wait_for("Hello.\r\n\r\n>")
+    t.type("up", "up", "enter")  # the repeated line is remembered once
+    t.wait_for(unknown("y€x"))
+    t.type("\x04")
+    t.ended("exit 0")
+    history = os.path.join(t.directory, ".local", "state", "narv", "game.history")
+    if os.stat(history).st_mode & 0o777 != 0o600:
+        raise Failure(f"the history file has mode {os.stat(history).st_mode & 0o777:o}")
     t.close()
 
 
@@ -382,6 +399,8 @@ def main():
             print(f"FAIL: {scenario.__name__}: {failure}", file=sys.stderr)
         for terminal in list(Terminal.open_ones):
             terminal.close()
+    for directory in Terminal.directories:
+        shutil.rmtree(directory)
     return 1 if failed else 0
 
 
