@@ -10,7 +10,8 @@ namespace text {
 // At a terminal (standard input and standard output both one): keep its settings, take the
 // screen size from it (where the configuration sets none) and follow its changes, read the
 // pager's key without Enter, and edit lines with the line editor where the build has one.
-// Elsewhere the keyboard is read plainly. Called once by the console program at start-up.
+// Elsewhere (pipes, files, narv-test's runs, the browser) the keyboard is read plainly.
+// Called once at start-up by control::play.
 void start_console();
 
 // At a terminal with the line editor, keep the commands typed for Up and Down in the file

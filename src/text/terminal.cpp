@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #endif
 
 namespace text::terminal {
@@ -177,7 +178,10 @@ int read_key()
 
 void restore()
 {
-    if (active) apply(kept);
+    // Only when they differ: a program in the background that sets them is stopped for it.
+    termios now;
+    if (active && (tcgetattr(STDIN_FILENO, &now) != 0 || std::memcmp(&now, &kept, sizeof now) != 0))
+        apply(kept);
 }
 
 #endif
