@@ -19,6 +19,7 @@ import struct
 import sys
 import tempfile
 import termios
+import time
 
 WAIT_SECONDS = 30  # how long a step waits for its text
 
@@ -179,9 +180,26 @@ class Terminal:
     def type(self, *parts):
         os.write(self.master, "".join(KEYS.get(part, part) for part in parts).encode())
 
+    def keys_ready(self):
+        """Wait until narv reads keys one by one (the line editor, or the pager). Keys typed
+        before that meet the terminal's own line editing, which takes Ctrl-U, Backspace and
+        Ctrl-D for itself. The terminal's settings are looked at until they say so; the text
+        waited for last must have come after narv's previous read, which set them back."""
+        deadline = time.monotonic() + WAIT_SECONDS
+        while termios.tcgetattr(self.master)[3] & termios.ICANON:
+            if time.monotonic() > deadline:
+                raise Failure(f"narv never read single keys; the screen ends {self.tail()!r}")
+            time.sleep(0.01)
+
     def command(self, line, answer):
+        """Type `line` once narv reads keys, and wait for `answer`."""
+        self.keys_ready()
         self.type(line, "enter")
         return self.wait_for(answer)
+
+    def end_input(self):
+        self.keys_ready()
+        self.type("\x04")
 
     def ended(self, expected):
         """Wait for narv's end; it must end as `expected` with the terminal's settings as before."""
@@ -219,7 +237,7 @@ def editing_keys(narv):
     Up and Down go through the commands of this session and then of the earlier ones of the
     same game; Ctrl-D on an empty line ends the input."""
     t = Terminal(narv, config="transcript log.txt\n")
-    t.wait_for("Hello.\r\n\r\n>")
+    t.wait_for("Hello.\r\n\r\n")
     edits = [
         (["xxx", "left", "left", "backspace", "ab", "home", "q", "end", "z"], "qabxxz"),
         (["ac", "left", "b"], "abc"),
@@ -229,16 +247,20 @@ def editing_keys(narv):
         (["abcd", "left", "left", "\x0b", "x"], "abx"),        # Ctrl-K
         (["abc", "left", "\x15", "d"], "dc"),                  # Ctrl-U
         (["two one", "\x17", "\x17", "three"], "three"),       # Ctrl-W
-        (["é€x", "left", "left", "backspace", "y"], "y€x"),
+        # ä and é are letters, though the editor's meta keys sit on the same codes.
+        (["äé€x", "left", "left", "backspace", "y"], "äy€x"),
     ]
     for keys, line in edits:
+        t.keys_ready()
         t.type(*keys, "enter")
         t.wait_for(unknown(line))
+    t.keys_ready()
     t.type("up", "up", "enter")       # two back: the Ctrl-W line
     t.wait_for(unknown("three"))
+    t.keys_ready()
     t.type("up", "up", "down", "enter")  # two back and one forward: the same again
     t.wait_for(unknown("three"))
-    t.type("\x04")
+    t.end_input()
     t.wait_for("END OF FILE")
     t.ended("exit 0")
     with open(os.path.join(t.directory, "log.txt"), encoding="utf-8") as log:
@@ -249,10 +271,10 @@ def editing_keys(narv):
     t.close()
 
     t = Terminal(narv, directory=t.directory)  # the same home folder, a new session
-    t.wait_for("Hello.\r\n\r\n>")
+    t.keys_ready()
     t.type("up", "up", "enter")  # the repeated line is remembered once
-    t.wait_for(unknown("y€x"))
-    t.type("\x04")
+    t.wait_for(unknown("äy€x"))
+    t.end_input()
     t.ended("exit 0")
     history = os.path.join(t.directory, ".local", "state", "narv", "game.history")
     if os.stat(history).st_mode & 0o777 != 0o600:
@@ -274,13 +296,15 @@ def one_key_pager(narv):
         raise Failure(f"a page of {len(shown)} rows on a terminal of {rows}: {shown}")
     if "line 9" not in page or "line 10" in t.settle():
         raise Failure(f"the page at {rows} rows: {page!r}, then {t.settle()!r}")
+    t.keys_ready()
     t.type(" ")  # one key, no Enter
     t.wait_for("line 18\r\n")
     t.wait_for("---[PRESS ENTER]---\r\n")
+    t.keys_ready()
     t.type("x", "take lamp", "enter")  # the key, and at once the next command
     t.wait_for("line 25\r\n")
     t.wait_for("You take the lamp.")
-    t.type("\x04")
+    t.end_input()
     t.ended("exit 0")
     t.close()
 
@@ -300,7 +324,7 @@ def size_and_resize(narv):
     answer = t.command("long", "end.")
     if not 100 <= widest(answer) <= 119:
         raise Failure(f"after a resize to 120 columns the widest line has {widest(answer)}")
-    t.type("\x04")
+    t.end_input()
     t.ended("exit 0")
     t.close()
 
@@ -309,7 +333,7 @@ def size_and_resize(narv):
     answer = t.command("long", "end.")
     if widest(answer) > 40:
         raise Failure(f"with columns 40 in narv.conf the widest line has {widest(answer)}")
-    t.type("\x04")
+    t.end_input()
     t.ended("exit 0")
     t.close()
 
@@ -318,7 +342,7 @@ def stop_and_go_on(narv):
     """Ctrl-Z stops narv with the terminal's settings as they were; after fg the prompt and the
     line being edited are drawn again, and editing goes on. At the pager the same."""
     t = Terminal(narv, rows=12)
-    t.wait_for("Hello.\r\n\r\n>")
+    t.keys_ready()
     t.type("take la")
     t.wait_for("take la")
     t.type("\x1a")
@@ -330,16 +354,20 @@ def stop_and_go_on(narv):
     t.type("mp", "enter")
     t.wait_for("You take the lamp.")
     t.command("wall", "---[PRESS ENTER]---\r\n")
+    t.keys_ready()
     t.type("\x1a")
     event = t.event()
     if event != "stopped same":
         raise Failure(f"after Ctrl-Z at the pager: {event}")
     os.write(t.go, b"c")
+    t.keys_ready()
     t.type(" ")
-    t.wait_for("line 18")
+    t.wait_for("line 18\r\n")
+    t.wait_for("---[PRESS ENTER]---\r\n")
+    t.keys_ready()
     t.type("\x04")  # at the pager: the key
     t.wait_for("line 25\r\n\r\n>")
-    t.type("\x04")
+    t.end_input()
     t.ended("exit 0")
     t.close()
 
@@ -348,24 +376,29 @@ def ways_out(narv):
     """After every way out the terminal has the settings it had before narv started."""
     def at_prompt(t):
         t.wait_for("Hello.\r\n\r\n>")
+        t.keys_ready()
 
     def at_pager(t):
-        at_prompt(t)
+        t.wait_for("Hello.\r\n\r\n>")
         t.command("wall", "---[PRESS ENTER]---\r\n")
+        t.keys_ready()
 
     def editing(t):
         at_prompt(t)
         t.type("half a li")
         t.wait_for("half a li")
 
+    def answered(question, asked, answer):
+        return lambda t: (t.command(question, asked), t.keys_ready(), t.type(answer, "enter"))
+
     cases = [
-        ("the end of input", at_prompt, lambda t: t.type("\x04"), "exit 0"),
-        ("quit", at_prompt, lambda t: t.type("quit", "enter", "y", "enter"), "exit 0"),
-        ("the game's end", at_prompt, lambda t: t.type("die", "enter", "q", "enter"), "exit 0"),
+        ("the end of input", at_prompt, lambda t: t.end_input(), "exit 0"),
+        ("quit", at_prompt, answered("quit", "quit? >", "y"), "exit 0"),
+        ("the game's end", at_prompt, answered("die", "to quit\r\n\r\n>", "q"), "exit 0"),
         ("a fatal error", at_prompt, lambda t: t.type("recurse", "enter"), "exit 45"),
         ("Ctrl-C while editing", editing, lambda t: t.type("\x03"), "signal 2"),
         ("SIGTERM while editing", editing, lambda t: os.kill(t.pid, signal.SIGTERM), "signal 15"),
-        ("SIGHUP at the prompt", at_prompt, lambda t: os.kill(t.pid, signal.SIGHUP), "signal 1"),
+        ("SIGHUP while editing", editing, lambda t: os.kill(t.pid, signal.SIGHUP), "signal 1"),
         ("Ctrl-C at the pager", at_pager, lambda t: t.type("\x03"), "signal 2"),
         ("SIGTERM at the pager", at_pager, lambda t: os.kill(t.pid, signal.SIGTERM), "signal 15"),
         ("SIGHUP at the pager", at_pager, lambda t: os.kill(t.pid, signal.SIGHUP), "signal 1"),
