@@ -23,7 +23,6 @@
 #include "state/changeable.h"
 #include "state/undo.h"
 #include "text/writer.h"
-#include "values/value.h"
 #include "world/folders.h"
 #include "world/world.h"
 
