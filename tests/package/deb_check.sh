@@ -37,10 +37,10 @@ arch=$(dpkg-architecture -q DEB_HOST_ARCH)
 root=$work/root
 dpkg-deb -x "$package" "$root" || { echo "FAIL: dpkg-deb -x failed" >&2; exit 1; }
 
-expected=(usr/bin/narv usr/bin/narv-check usr/bin/narv-test etc/narv.conf
+expected=(usr/bin/narv usr/bin/narv-check usr/bin/narv-test usr/bin/narv-index etc/narv.conf
           usr/share/doc/narv/README.md usr/share/doc/narv/copyright
           usr/share/doc/narv/playing.md usr/share/doc/narv/language.md)
-for page in narv narv-check narv-test; do
+for page in narv narv-check narv-test narv-index; do
   expected+=("usr/share/man/man1/$page.1.gz")
 done
 for game in "$root_dir"/games/*.narv; do
