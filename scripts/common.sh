@@ -19,16 +19,19 @@ narv_install() {
 }
 
 # narv_ensure_toolchain [build]: installs what building needs when some of it is missing and
-# we may (root with apt-get): cmake, g++ and make, and for the tests GoogleTest and python3
-# (the ctest case layers/includes runs scripts/layers, and is left out of a tree configured
-# without it). With "build" neither is checked nor installed, for a build without the tests
-# (playing, fuzzing).
+# we may (root with apt-get): cmake, g++, make, nlohmann-json (narv-check writes JSON with
+# it) and libedit (line editing at a terminal), and for the tests GoogleTest and python3 (the
+# ctest case layers/includes runs scripts/layers, and is left out of a tree configured without
+# it). With "build" neither of those two is checked nor installed, for a build without the
+# tests (playing, fuzzing).
 narv_ensure_toolchain() {
   local purpose=${1:-test}
   local missing=()
   command -v cmake >/dev/null 2>&1 || missing+=(cmake)
   command -v g++ >/dev/null 2>&1 || missing+=(g++)
   command -v make >/dev/null 2>&1 || missing+=(make)
+  [[ -f /usr/include/nlohmann/json.hpp ]] || missing+=(nlohmann-json)
+  [[ -f /usr/include/histedit.h ]] || missing+=(libedit)
   if [[ $purpose != build && ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
     missing+=(GoogleTest)
   fi
@@ -37,9 +40,23 @@ narv_ensure_toolchain() {
   fi
   ((${#missing[@]} == 0)) && return 0
 
-  local packages=(cmake g++ make)
+  local packages=(cmake g++ make nlohmann-json3-dev libedit-dev)
   [[ $purpose != build ]] && packages+=(libgtest-dev python3)
   narv_install "${missing[*]}" "${packages[@]}"
+}
+
+# narv_ensure_packaging: installs what building and checking the Debian package needs
+# (dpkg-buildpackage with debhelper, the compilers of build-essential, lintian) when some of
+# it is missing and we may (root with apt-get).
+narv_ensure_packaging() {
+  local missing=()
+  command -v dpkg-buildpackage >/dev/null 2>&1 || missing+=(dpkg-buildpackage)
+  command -v dh >/dev/null 2>&1 || missing+=(debhelper)
+  command -v lintian >/dev/null 2>&1 || missing+=(lintian)
+  dpkg-query -W -f='${Status}' build-essential 2>/dev/null | grep -q 'ok installed' ||
+    missing+=(build-essential)
+  ((${#missing[@]} == 0)) && return 0
+  narv_install "${missing[*]}" debhelper devscripts lintian build-essential cmake
 }
 
 # narv_build DIR [CMAKE OPTIONS...]: configures and builds NARV_ROOT/DIR.

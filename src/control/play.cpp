@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "control/autosave.h"
 #include "control/config.h"
 #include "control/meta.h"
 #include "interpreter/engine.h"
@@ -15,11 +16,13 @@
 #include "loader/reader.h"
 #include "parser/nouns.h"
 #include "parser/tokenizer.h"
+#include "state/savefile.h"
 #include "state/undo.h"
 #include "text/console.h"
 #include "text/writer.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/folders.h"
 #include "world/settings.h"
 #include "world/world.h"
 
@@ -61,12 +64,20 @@ void open_game(const char* game)
     prefixed.erase(std::min(prefixed.find('\n'), prefixed.size()));
     if (char* end = std::strchr(world::override, '\n')) *end = '\0';
 
-    if (!loader::open_game_file(world::text_buffer) && !loader::open_game_file(prefixed.c_str())) {
-        text::write_text("^ERROR: Unable to open game file ~");
-        text::write_text(prefixed.c_str());
-        text::write_text("~, can't continue.^");
-        loader::terminate(loader::exit_no_game_file);
+    const char* opened = world::text_buffer;
+    if (!loader::open_game_file(opened)) {
+        opened = prefixed.c_str();
+        if (!loader::open_game_file(opened)) {
+            text::write_text("^ERROR: Unable to open game file ~");
+            text::write_text(prefixed.c_str());
+            text::write_text("~, can't continue.^");
+            loader::terminate(loader::exit_no_game_file);
+        }
     }
+    state::choose_save_folder(world::settings.save_directory, opened);
+    const std::string state_folder = world::player_folder(world::folder_kind::state);
+    if (!state_folder.empty())
+        text::keep_history(state_folder + "/narv/" + world::game_name(opened) + ".history");
 }
 
 void start_game()
@@ -118,8 +129,11 @@ void lower_case_command()
         text::print_direct(">");
         interpreter::execute("+before");
         world::copy_field(control::last_command, control::current_command);
+#ifdef __EMSCRIPTEN__
+        control::keep_autosave();  // the web page keeps the game as it is at each prompt
+#endif
         if (!text::read_keyboard_line(world::text_buffer, command_line_room)) loader::end_of_input();
-        if (world::settings.echo) text::print_direct(world::text_buffer);
+        if (world::settings.echo) text::echo_typed(world::text_buffer);
         lower_case_command();
         world::copy_field(control::current_command, world::text_buffer);
         parser::encapsulate();
@@ -145,6 +159,12 @@ void play(std::uint64_t seed, const std::optional<world::settings_type>& chosen,
     values::seed_random(seed);
     world::settings = chosen ? *chosen : read_configuration();
     world::clamp_screen_size(world::settings);
+    text::start_console();
+    if (world::settings.transcript[0] != '\0' && !text::start_transcript(world::settings.transcript)) {
+        text::write_text("^ERROR: Unable to open transcript file ~");
+        text::write_text(world::settings.transcript);
+        text::write_text("~; play goes on without one.^");
+    }
     open_game(game);
     start_game();
     turn_loop();

@@ -29,14 +29,15 @@ const char* expand(const char* name, bool& fits)
     world::object_type* record = world::object_at(values::object_or_variable(reference));
     if (record == nullptr) return name;
 
-    // The function part, "_" and the label, cut at the capacity.
+    // The function part, "_" and the label, cut at the buffer's capacity.
+    constexpr std::size_t room = sizeof world::function_name - 1;
     const std::size_t function_length = length - reference_length - 1;
     const std::size_t label_length = std::strlen(record->label);
-    fits = function_length + 1 + label_length <= capacity;
+    fits = function_length + 1 + label_length <= room;
     std::memmove(world::function_name, dot + 1, function_length);
     std::size_t used = function_length;
     world::function_name[used++] = '_';
-    const std::size_t label_kept = label_length < capacity - used ? label_length : capacity - used;
+    const std::size_t label_kept = label_length < room - used ? label_length : room - used;
     std::memcpy(world::function_name + used, record->label, label_kept);
     world::function_name[used + label_kept] = '\0';
     return world::function_name;

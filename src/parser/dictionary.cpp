@@ -3,7 +3,7 @@
 #include "parser/dictionary.h"
 
 #include <cstring>
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +46,7 @@ public:
     // Where the run holds the entry's word, or null.
     const slot_type* places(int run, int entry) const
     {
+        if (slots.empty()) return nullptr;
         const slot_type& slot = slots[find(key_of(run, entry))];
         return slot.key == 0 ? nullptr : &slot;
     }
@@ -66,15 +67,18 @@ private:
             if (slots[index].key == key || slots[index].key == 0) return index;
     }
 
-    std::vector<slot_type> slots = std::vector<slot_type>(16);  // a power of two, at most half used
+    std::vector<slot_type> slots;              // a power of two of them, at most half in use;
+                                               // none before the first reset
 };
 
 // A run of more alternatives than this has its words indexed; a shorter one is walked.
 constexpr std::size_t walked_run = 8;
 
 /* Built by index_words and index_objects from the game's lists; nothing else changes them. */
-std::deque<std::string> parts;                 // the significant parts the entries stand for
-std::deque<entry_type> entries;                // one per significant part, never moved
+// Lists, which stay where they are and, unlike a deque, take no memory before they hold
+// something: nothing may be allocated before the out-of-memory handler is in place.
+std::list<std::string> parts;                  // the significant parts the entries stand for
+std::list<entry_type> entries;                 // one per significant part, never moved
 world::word_table<entry_type*> by_part;        // entries by significant part
 std::vector<const world::grammar_type*> long_run_actions;  // each long run's first action word
 matching_table matches;                        // where each long run holds each entry's word

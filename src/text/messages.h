@@ -65,7 +65,8 @@ void write_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Format an "In function" message with the running function's name and up to two more
 // texts, and write it. `format` holds %s for the name, then the given texts.
-void report(const char* format, const char* first = "", const char* second = "");
+void report(const char* format, const char* first = "", const char* second = "")
+    __attribute__((format(printf, 1, 0)));
 
 // "Attempt to execute unknown function" with `name`.
 void unkfunrun(const char* name);
