@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/tokenizer.h"
 #include "world/fields.h"
 #include "world/keywords.h"
-#include "parser/tokenizer.h"
 #include "world/settings.h"
 
 namespace parser {
@@ -74,9 +74,9 @@ private:
 // A run of more alternatives than this has its words indexed; a shorter one is walked.
 constexpr std::size_t walked_run = 8;
 
-/* Built by index_words and index_objects from the game's lists; nothing else changes them. */
-// Lists, which stay where they are and, unlike a deque, take no memory before they hold
-// something: nothing may be allocated before the out-of-memory handler is in place.
+/* Built by index_words and index_objects from the game's lists; nothing else changes them.
+   The lists keep their elements in place and, unlike a deque, take no memory while empty:
+   nothing may be allocated before the out-of-memory handler is in place. */
 std::list<std::string> parts;                  // the significant parts the entries stand for
 std::list<entry_type> entries;                 // one per significant part, never moved
 world::word_table<entry_type*> by_part;        // entries by significant part
