@@ -186,6 +186,14 @@ int perform_line(const line_word_type* found)
 
 }  // namespace
 
+std::vector<const char*> block_word_names()
+{
+    std::vector<const char*> names;
+    for (const named_block_word& entry : block_words) names.push_back(entry.name);
+    for (const named_line_word& entry : line_words) names.push_back(entry.name);
+    return names;
+}
+
 int execute(const char* name)
 {
     world::function_type* function = function_resolve(name);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace interpreter {
 
@@ -23,5 +24,9 @@ int execute_nested(const char* name);
 // Give the function about to be called its argument: the value of `value_word` into noun4 and into
 // ARGUMENT. Nothing is given when `value_word` is null (the call has no argument).
 void pass_argument(const char* value_word);
+
+// The block and loop words, which the engine performs itself (the commands are in
+// commands.h), for the author's tools.
+std::vector<const char*> block_word_names();
 
 }  // namespace interpreter

@@ -1,6 +1,7 @@
 // reader.cpp: the two passes that turn a game file's declarations into the world tables.
 #include "loader/reader.h"
 
+#include <algorithm>
 #include <new>
 
 #include "loader/game_file.h"
@@ -298,11 +299,13 @@ void set_attributes(world::object_type* record)
     }
 }
 
+// The keywords of the first pass and those it accepts and ignores, which the second skips.
+constexpr const char* passed_over_keywords[] = {"variable", "constant", "parameter", "prefix",
+                                                "synonym", "grammar", "filter"};
+
 bool passed_over_in_second_pass(const char* keyword)
 {
-    static constexpr const char* keywords[] = {"variable", "constant", "parameter", "prefix",
-                                               "synonym", "grammar", "filter"};
-    for (const char* passed : keywords)
+    for (const char* passed : passed_over_keywords)
         if (world::is(keyword, passed)) return true;
     return false;
 }
@@ -400,6 +403,18 @@ void create_builtin_variables()
 }
 
 }  // namespace
+
+std::vector<const char*> keyword_names()
+{
+    std::vector<const char*> names;
+    for (const declaration_type& declaration : declarations) names.push_back(declaration.name);
+    for (const char* passed : passed_over_keywords)
+        if (std::find_if(names.begin(), names.end(), [&](const char* name) { return world::is(name, passed); }) ==
+            names.end())
+            names.push_back(passed);
+    for (const property_type& property : properties) names.push_back(property.name);
+    return names;
+}
 
 void read_gamefile()
 {

@@ -1,6 +1,8 @@
 // reader.h: loading a game file into the world tables, and the load-time error reporters.
 #pragma once
 
+#include <vector>
+
 namespace loader {
 
 // For narv-check; the console program never sets it. While set, a load goes on past the
@@ -14,6 +16,10 @@ long current_line();
 
 // Load the declarations of the open game file in two passes. Ends the program on errors.
 void read_gamefile();
+
+// The keywords that begin a declaration or a property line, for the author's tools (a
+// direction, an element or a constant begins a property line too).
+std::vector<const char*> keyword_names();
 
 // Load-time messages; the reader counts the errors they report.
 void noproperr(long line);
