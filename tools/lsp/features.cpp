@@ -303,7 +303,7 @@ json completion(const document_type& document, const json& position)
     if (brace != std::string::npos && !(earlier.empty() && brace == 0 && before[0] == '{')) {
         // A macro: the word up to the brace stays as it is.
         std::string head = typed.substr(0, brace + 1);
-        for (const std::string& macro : check::macro_names()) list.add(head + macro, item_kind::text, "macro");
+        for (const std::string& macro : check::macro_names()) list.add(head + macro + "}", item_kind::text, "macro");
     } else if (in_body(document, line)) {
         if (earlier.empty()) {
             for (const interpreter::command_type& command : interpreter::command_list())
@@ -346,7 +346,14 @@ json document_symbols(const document_type& document)
     json found = json::array();
     if (!document.analysis.finished) return found;
     std::map<std::string, std::size_t> record_at;   // label -> index in `found`
-    for (const json& symbol : document.analysis.data["symbols"]) {
+    const json& symbols = document.analysis.data["symbols"];
+    std::vector<const json*> in_order;              // the records first, to hold their functions
+    for (const json& symbol : symbols)
+        if (symbol["kind"] == "location" || symbol["kind"] == "object") in_order.push_back(&symbol);
+    for (const json& symbol : symbols)
+        if (symbol["kind"] != "location" && symbol["kind"] != "object") in_order.push_back(&symbol);
+    for (const json* listed : in_order) {
+        const json& symbol = *listed;
         std::string kind = symbol["kind"];
         int shown = kind == "location" ? symbol_kind::ns
                     : kind == "object"   ? symbol_kind::object
@@ -369,7 +376,7 @@ json document_symbols(const document_type& document)
         if (kind == "location" || kind == "object") record_at[symbol["name"]] = found.size();
         found.push_back(std::move(entry));
     }
-    // Records come after the functions in the symbols; the outline shows the file's order.
+    // The outline shows the file's order.
     std::vector<json> ordered(found.begin(), found.end());
     std::stable_sort(ordered.begin(), ordered.end(), [](const json& a, const json& b) {
         return a["range"]["start"]["line"].get<long>() < b["range"]["start"]["line"].get<long>();
