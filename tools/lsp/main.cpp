@@ -8,10 +8,14 @@
 #include <cstring>
 #include <string>
 
+#include "interpreter/commands.h"
+#include "interpreter/engine.h"
+#include "loader/reader.h"
 #include "lsp/analysis.h"
 #include "lsp/documents.h"
 #include "lsp/features.h"
 #include "lsp/protocol.h"
+#include "world/vocabulary.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ bool shutting_down = false;                   // "shutdown" has been answered
 
 void usage(std::FILE* to)
 {
-    std::fputs("usage: narv-lsp [--debounce=MS] [--time-limit=SECONDS]\n"
+    std::fputs("usage: narv-lsp [--debounce=MS] [--time-limit=SECONDS] | --words\n"
                "The language server of NARV games; it speaks the Language Server Protocol on\n"
                "standard input and output. See narv-lsp(1).\n",
                to);
@@ -204,6 +208,19 @@ bool handle(const std::string& content, int& exit_status)
     return true;
 }
 
+// The fixed words of the language by their kind, as JSON, for the editors' syntax files.
+void write_words()
+{
+    json words;
+    for (const char* keyword : loader::keyword_names()) words["keywords"].push_back(keyword);
+    for (const interpreter::command_type& command : interpreter::command_list()) words["commands"].push_back(command.name);
+    for (const char* block : interpreter::block_word_names()) words["blocks"].push_back(block);
+    for (const world::named_value& entry : world::attribute_list()) words["attributes"].push_back(entry.name);
+    for (const world::named_value& entry : world::direction_list()) words["directions"].push_back(entry.name);
+    for (const world::named_value& entry : world::element_list()) words["elements"].push_back(entry.name);
+    std::printf("%s\n", words.dump(2).c_str());
+}
+
 bool number_option(const char* argument, const char* name, int& value, int scale)
 {
     std::size_t length = std::strlen(name);
@@ -227,6 +244,10 @@ int main(int argc, char** argv)
         }
         if (std::strcmp(argument, "--version") == 0) {
             std::printf("narv-lsp %s\n", NARV_VERSION);
+            return status_clean;
+        }
+        if (std::strcmp(argument, "--words") == 0) {
+            write_words();
             return status_clean;
         }
         if (std::strcmp(argument, "--stdio") == 0) continue;   // what some clients always pass

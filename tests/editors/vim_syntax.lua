@@ -1,0 +1,79 @@
+-- The Vim syntax file of editors/vim, loaded by headless Neovim on the fixture sample.narv:
+-- it loads without an error, the file type is detected, and sample positions get their
+-- syntax groups. Run by tests/editors/neovim with the run-time path set.
+local failures = {}
+local function check(condition, message)
+  if not condition then table.insert(failures, message) end
+end
+
+local fixture = os.getenv('NARV_EDITOR_TESTS') .. '/sample.narv'
+vim.cmd('edit ' .. vim.fn.fnameescape(fixture))
+check(vim.bo.filetype == 'narv', 'file type: ' .. vim.bo.filetype)
+check(vim.b.current_syntax == 'narv', 'syntax not loaded')
+check(vim.v.errmsg == '', 'error: ' .. vim.v.errmsg)
+
+local lines = vim.api.nvim_buf_get_lines(0, 0, -1, false)
+-- The innermost syntax group of `word` (the `nth` on the line beginning with `opening`).
+local function group_of(opening, word, nth)
+  for number, line in ipairs(lines) do
+    if line:sub(1, #opening) == opening then
+      local column = 0
+      for _ = 1, nth or 1 do
+        column = line:find(word, column + 1, true)
+        if not column then return 'no such word' end
+      end
+      return vim.fn.synIDattr(vim.fn.synID(number, column, 1), 'name')
+    end
+  end
+  return 'no such line'
+end
+
+local cases = {
+  {'# Every kind', '#', 'narvComment'},
+  {'synonym x', 'synonym', 'narvDeclaration'},
+  {'synonym x', '; a second', 'narvComment'},
+  {'grammar put', 'grammar', 'narvGrammarWord'},
+  {'grammar put', '*held', 'narvScope'},
+  {'grammar put', '>put_in', 'narvAction'},
+  {'grammar say', '$text', 'narvPlayerWord'},
+  {'variable tries', 'tries', 'narvVariableName'},
+  {'constant oil', 'oil', 'narvConstantName'},
+  {'constant oil', '9', 'narvNumber'},
+  {'location hut', 'location', 'narvDeclaration'},
+  {'location hut', 'hut', 'narvLabel'},
+  {'location hut', 'shack', 'narvString'},
+  {'short name', 'short', 'narvProperty'},
+  {'north yard', 'north', 'narvDirection'},
+  {'has DARK', 'OUTDOORS', 'narvAttribute'},
+  {'long "A', '~', 'narvMarkup'},
+  {'parent hut', 'parent', 'narvElement'},
+  {'{examine', '{', 'narvBrace'},
+  {'{examine', 'read', 'narvHeader'},
+  {'if lamp', 'if', 'narvBlock'},
+  {'if lamp', '(oil)', 'narvElementReference'},
+  {'if lamp', '>', 'narvOperator'},
+  {'if lamp', 'hasnt', 'narvOperator'},
+  {'if lamp', 'BURNING', 'narvAttribute'},
+  {'  write "It', 'write', 'narvCommand'},
+  {'  write "It', 'It holds', 'narvString'},
+  {'  write "It', '# the oil', 'narvComment'},
+  {'  write noun1', '{The}', 'narvMacro'},
+  {'  write noun1', '<b>', 'narvMarkup'},
+  {'execute lamp', 'lamp.light', 'narvCall'},
+  {'break true', 'true', 'narvFixed'},
+  {'if SCORE', 'SCORE', 'narvBuiltin'},
+  {'  break +examine', '+examine', 'narvCall'},
+  {'proxy', 'noun1', 'narvPlayerWord'},
+  {'}', '}', 'narvBrace'},
+}
+for _, case in ipairs(cases) do
+  local found = group_of(case[1], case[2])
+  check(found == case[3], string.format('%q on the line %q: %s, not %s', case[2], case[1], found, case[3]))
+end
+
+if #failures > 0 then
+  io.stderr:write(table.concat(failures, '\n') .. '\n')
+  vim.cmd('cquit 1')
+end
+io.stdout:write(#cases .. ' positions have their syntax groups\n')
+vim.cmd('qall!')
