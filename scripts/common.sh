@@ -19,26 +19,31 @@ narv_install() {
 }
 
 # narv_ensure_toolchain [build]: installs what building needs when some of it is missing and
-# we may (root with apt-get): cmake, g++ and make, and for the tests GoogleTest and python3
-# (the ctest case layers/includes runs scripts/layers, and is left out of a tree configured
-# without it). With "build" neither is checked nor installed, for a build without the tests
-# (playing, fuzzing).
+# we may (root with apt-get): cmake, g++, make and nlohmann-json (narv-lsp reads and writes
+# JSON with it), and for the tests GoogleTest, python3 (the ctest case layers/includes runs
+# scripts/layers, and is left out of a tree configured without it), neovim, node and npm
+# (the editor files' tests). With "build" the test tools are neither checked nor installed,
+# for a build without the tests (playing, fuzzing).
 narv_ensure_toolchain() {
   local purpose=${1:-test}
   local missing=()
   command -v cmake >/dev/null 2>&1 || missing+=(cmake)
   command -v g++ >/dev/null 2>&1 || missing+=(g++)
   command -v make >/dev/null 2>&1 || missing+=(make)
+  [[ -f /usr/include/nlohmann/json.hpp ]] || missing+=(nlohmann-json)
   if [[ $purpose != build && ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
     missing+=(GoogleTest)
   fi
-  if [[ $purpose != build ]] && ! command -v python3 >/dev/null 2>&1; then
-    missing+=(python3)
+  if [[ $purpose != build ]]; then
+    command -v python3 >/dev/null 2>&1 || missing+=(python3)
+    command -v nvim >/dev/null 2>&1 || missing+=(neovim)
+    command -v node >/dev/null 2>&1 || missing+=(node)
+    command -v npm >/dev/null 2>&1 || missing+=(npm)
   fi
   ((${#missing[@]} == 0)) && return 0
 
-  local packages=(cmake g++ make)
-  [[ $purpose != build ]] && packages+=(libgtest-dev python3)
+  local packages=(cmake g++ make nlohmann-json3-dev)
+  [[ $purpose != build ]] && packages+=(libgtest-dev python3 neovim nodejs npm)
   narv_install "${missing[*]}" "${packages[@]}"
 }
 

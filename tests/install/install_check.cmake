@@ -26,9 +26,11 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "install_check: cmake --install failed (${status})")
 endif()
 
-set(expected bin/narv bin/narv-check bin/narv-test share/man/man1/narv.1
-             share/man/man1/narv-check.1 share/man/man1/narv-test.1
-             share/doc/narv/playing.md share/doc/narv/language.md)
+set(expected bin/narv bin/narv-check bin/narv-test bin/narv-lsp share/man/man1/narv.1
+             share/man/man1/narv-check.1 share/man/man1/narv-test.1 share/man/man1/narv-lsp.1
+             share/doc/narv/playing.md share/doc/narv/language.md
+             share/vim/vimfiles/syntax/narv.vim share/vim/vimfiles/ftdetect/narv.vim
+             share/nvim/site/syntax/narv.vim share/nvim/site/ftdetect/narv.vim)
 file(GLOB games RELATIVE ${SOURCE_DIR}/games ${SOURCE_DIR}/games/*.narv)
 foreach(game IN LISTS games)
   list(APPEND expected share/narv/games/${game})
@@ -55,7 +57,7 @@ foreach(named "${prefix}/share/narv/games/" "${prefix}/share/doc/narv/playing.md
     message(FATAL_ERROR "install_check: the installed man page does not name ${named}")
   endif()
 endforeach()
-foreach(page narv.1 narv-check.1 narv-test.1)
+foreach(page narv.1 narv-check.1 narv-test.1 narv-lsp.1)
   file(READ ${root}/share/man/man1/${page} page_text)
   foreach(stale "@NARV_" "/usr/local" "source tree")
     string(FIND "${page_text}" "${stale}" at)
