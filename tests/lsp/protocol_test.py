@@ -198,6 +198,27 @@ class Documents(unittest.TestCase):
                 self.assertIsInstance(self.server.diagnostics(uri, 1), list)
 
 
+class Limits(unittest.TestCase):
+    def test_an_analysis_past_its_time_limit_is_stopped_and_the_server_goes_on(self):
+        # With no time at all, every analysis is stopped as a hung one would be.
+        server = Server(SERVER, "--time-limit=0")
+        server.open(URI, GAME)
+        found = server.diagnostics(URI, 1)
+        self.assertEqual(len(found), 1)
+        self.assertEqual(found[0]["source"], "narv-lsp")
+        self.assertIn("took longer than 0 s and was stopped", found[0]["message"])
+        self.assertEqual(found[0]["range"]["start"], {"line": 0, "character": 0})
+        answer = server.request("textDocument/definition", document(at("  ensure lantern", "lantern")))
+        self.assertIsNone(answer["result"])
+        self.assertEqual(server.close_and_wait(), 0)
+
+    def test_bad_options(self):
+        for option in ("--debounce=soon", "--time-limit=-1", "--frobnicate"):
+            with self.subTest(option):
+                server = Server(SERVER, option, initialize=False)
+                self.assertEqual(server.finish(), 2)
+
+
 class Answers(unittest.TestCase):
     @classmethod
     def setUpClass(cls):

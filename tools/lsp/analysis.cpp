@@ -10,7 +10,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -346,13 +348,18 @@ bool write_all(int descriptor, const char* text, std::size_t size)
     if (memory < 0 || !write_all(memory, text.data(), text.size())) _exit(2);
     std::string path = "/proc/self/fd/" + std::to_string(memory);
     if (!loader::open_game_file(path.c_str())) _exit(3);
-    std::string sent = analyse_open_game().dump(-1, ' ', false, json::error_handler_t::replace);
-    _exit(write_all(channel, sent.data(), sent.size()) ? 0 : 4);
+    _exit(describe_open_game(channel) ? 0 : 4);
+}
+
+// The JSON text of `value` and a line feed (a dump holds none of its own).
+std::string line_of(const json& value)
+{
+    return value.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace
 
-json analyse_open_game()
+bool describe_open_game(int channel)
 {
     check::load_game();
     check::read_source();
@@ -365,6 +372,9 @@ json analyse_open_game()
     check::check_reachability();
 
     find_piece_starts();
+    std::string findings = line_of(findings_json());
+    if (!write_all(channel, findings.data(), findings.size())) return false;
+
     symbols = json::array();
     occurrences = json::array();
     defined.clear();
@@ -407,73 +417,109 @@ json analyse_open_game()
                notes.column, notes.last, "", record_detail(number, notes));
     }
 
-    json result = {{"findings", findings_json()}, {"symbols", symbols},   {"occurrences", occurrences},
-                   {"bodies", bodies},            {"actions", action_functions()}};
-    return result;
+    std::string rest = line_of({{"symbols", symbols},
+                                {"occurrences", occurrences},
+                                {"bodies", bodies},
+                                {"actions", action_functions()}});
+    return write_all(channel, rest.data(), rest.size());
 }
 
-analysis_type analyse(const std::string& text, int time_limit_ms)
+bool start_analysis(const std::string& text, int time_limit_ms, running_analysis& running)
 {
-    analysis_type result;
+    running = running_analysis{};
     int channel[2];
-    if (pipe2(channel, O_CLOEXEC) != 0) {
-        result.failure = "no pipe for the analysis";
-        return result;
-    }
+    if (pipe2(channel, O_CLOEXEC) != 0) return false;
     std::fflush(stdout);
     pid_t child = fork();
     if (child < 0) {
         close(channel[0]);
         close(channel[1]);
-        result.failure = "no process for the analysis";
-        return result;
+        return false;
     }
     if (child == 0) {
         close(channel[0]);
         run_child(text, channel[1]);
     }
     close(channel[1]);
-    std::string received;
-    long deadline = now_ms() + time_limit_ms;
-    bool timed_out = false;
-    for (;;) {
-        long left = deadline - now_ms();
-        if (left <= 0) {
-            timed_out = true;
-            break;
-        }
-        pollfd waiting{channel[0], POLLIN, 0};
-        int ready = poll(&waiting, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) continue;
-        char block[65536];
-        ssize_t got = read(channel[0], block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        received.append(block, static_cast<std::size_t>(got));
+    running.child = child;
+    running.channel = channel[0];
+    running.deadline_ms = now_ms() + time_limit_ms;
+    running.time_limit_ms = time_limit_ms;
+    return true;
+}
+
+void cancel_analysis(running_analysis& running)
+{
+    if (running.child <= 0) return;
+    kill(running.child, SIGKILL);
+    close(running.channel);
+    while (waitpid(running.child, nullptr, 0) < 0 && errno == EINTR) {
     }
-    close(channel[0]);
-    if (timed_out) kill(child, SIGKILL);
+    running = running_analysis{};
+}
+
+// The result of a child that has closed its end, or was stopped at its time limit.
+analysis_type finish_analysis(running_analysis& running, bool timed_out)
+{
+    analysis_type result;
+    if (timed_out) kill(running.child, SIGKILL);
+    close(running.channel);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(running.child, &status, 0) < 0 && errno == EINTR) {
     }
     if (timed_out) {
-        result.failure = "the analysis took longer than " + std::to_string(time_limit_ms / 1000.0).substr(0, 4) +
-                         " s and was stopped";
-        return result;
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", running.time_limit_ms / 1000.0);
+        result.failure = std::string("the analysis took longer than ") + limit + " s and was stopped";
+    } else if (WIFSIGNALED(status)) {
+        result.failure = "the analysis crashed (signal " + std::to_string(WTERMSIG(status)) + ")";
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        result.failure = "the analysis failed (status " + std::to_string(WEXITSTATUS(status)) + ")";
+    } else {
+        json rest = json::parse(running.received, nullptr, false);
+        if (running.findings.is_array() && rest.is_object()) {
+            rest["findings"] = std::move(running.findings);
+            result.data = std::move(rest);
+            result.finished = true;
+        } else {
+            result.failure = "the analysis sent no readable result";
+        }
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        result.failure = WIFSIGNALED(status) ? "the analysis crashed (signal " + std::to_string(WTERMSIG(status)) + ")"
-                                             : "the analysis failed (status " + std::to_string(WEXITSTATUS(status)) + ")";
-        return result;
-    }
-    result.data = json::parse(received, nullptr, false);
-    if (result.data.is_discarded() || !result.data.is_object()) {
-        result.failure = "the analysis sent no readable result";
-        return result;
-    }
-    result.finished = true;
+    running = running_analysis{};
     return result;
+}
+
+bool continue_analysis(running_analysis& running, int wait_ms, analysis_type& result)
+{
+    for (;;) {
+        long left = running.deadline_ms - now_ms();
+        if (left <= 0) {
+            result = finish_analysis(running, true);
+            return true;
+        }
+        int wait = wait_ms < 0 ? static_cast<int>(left) : static_cast<int>(std::min<long>(left, wait_ms));
+        pollfd waiting{running.channel, POLLIN, 0};
+        int ready = poll(&waiting, 1, wait);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            if (wait_ms < 0) continue;
+            return false;
+        }
+        char block[65536];
+        ssize_t got = read(running.channel, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            result = finish_analysis(running, false);
+            return true;
+        }
+        running.received.append(block, static_cast<std::size_t>(got));
+        std::size_t end = running.findings.is_null() ? running.received.find('\n') : std::string::npos;
+        if (end != std::string::npos) {
+            running.findings = json::parse(running.received.substr(0, end), nullptr, false);
+            running.received.erase(0, end + 1);
+        }
+        wait_ms = wait_ms < 0 ? -1 : 0;      // take what has come, then give the server back
+    }
 }
 
 }  // namespace lsp

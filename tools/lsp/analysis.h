@@ -1,6 +1,8 @@
 // analysis.h: narv-check's analysis of a document's text, run in a child process of its own.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,11 +28,32 @@ struct analysis_type {
     nlohmann::json data;                      // the object above, when finished
 };
 
-// Analyse `text` as a game file in a child process that may run `time_limit_ms`; a crash,
-// a hang or garbage from the child gives an unfinished analysis, never a fault here.
-analysis_type analyse(const std::string& text, int time_limit_ms);
+// An analysis under way in its child process. The child sends the findings first, on a line
+// of their own, so diagnostics need not wait for the description of the symbols.
+struct running_analysis {
+    pid_t child = -1;                         // -1 when none runs
+    int channel = -1;                         // the pipe the child writes to
+    long deadline_ms = 0;                     // when it is stopped, on the monotonic clock
+    int time_limit_ms = 0;
+    std::string received;                     // what came after the findings
+    nlohmann::json findings;                  // null until their line has come
+    bool findings_shown = false;              // the server has published them
+};
 
-// In the child: analyse the open game file and describe it as above.
-nlohmann::json analyse_open_game();
+// Start analysing `text` as a game file in a child that may run `time_limit_ms`; false when
+// no child could be started.
+bool start_analysis(const std::string& text, int time_limit_ms, running_analysis& running);
+
+// Take what the child has sent, waiting at most `wait_ms` (-1: until it is done). True when
+// the analysis is over, with `result` set: a crash, a hang past the time limit or garbage
+// from the child gives an unfinished analysis, never a fault here.
+bool continue_analysis(running_analysis& running, int wait_ms, analysis_type& result);
+
+// Stop an analysis of a text that has changed since.
+void cancel_analysis(running_analysis& running);
+
+// In the child: analyse the open game file and write its findings, a line feed and the rest
+// of the description above to `channel`; false when the writing failed.
+bool describe_open_game(int channel);
 
 }  // namespace lsp

@@ -21,7 +21,8 @@ struct document_type {
     bool dirty = true;                        // `text` changed since the last analysis
     long due_ms = 0;                          // when a dirty document is analysed
     analysis_type analysis;                   // of the text as it was at the last analysis
-    long long analysed_version = 0;
+    long long analysed_version = 0;           // the version of the analysis under way, or the last
+    running_analysis running;                 // the analysis under way, if any
     std::unordered_map<std::string, std::vector<std::size_t>> occurrences_of;  // key -> entries
     std::unordered_map<long, std::vector<std::size_t>> occurrences_on;         // line -> entries
 };

@@ -207,15 +207,15 @@ void complete_values(completion_list& list, const document_type& document)
 
 }  // namespace
 
-json diagnostics_of(const document_type& document)
+json diagnostics_of(const document_type& document, const analysis_type& analysis)
 {
     json found = json::array();
-    if (!document.analysis.finished) {
+    if (!analysis.finished) {
         found.push_back({{"range", range_of(document, 1, 0, 0)}, {"severity", 1}, {"source", "narv-lsp"},
-                         {"message", "no diagnostics for this text: " + document.analysis.failure}});
+                         {"message", "no diagnostics for this text: " + analysis.failure}});
         return found;
     }
-    for (const json& finding : document.analysis.data["findings"]) {
+    for (const json& finding : analysis.data.at("findings")) {
         json diagnostic = {{"range", range_of(document, finding["line"], finding["column"], finding["end"])},
                            {"severity", finding["severity"] == "error" ? 1 : 2},
                            {"source", "narv-check"},
@@ -392,7 +392,7 @@ json code_actions(const document_type& document, const json& range)
         return found;
     long first = range["start"]["line"].get<long>() + 1;
     long last = range["end"]["line"].get<long>() + 1;
-    json diagnostics = diagnostics_of(document);
+    json diagnostics = diagnostics_of(document, document.analysis);
     const json& findings = document.analysis.data["findings"];
     for (std::size_t index = 0; index < findings.size(); index++) {
         const json& finding = findings[index];

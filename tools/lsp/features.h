@@ -7,8 +7,9 @@
 
 namespace lsp {
 
-// The diagnostics of the document's analysis, for textDocument/publishDiagnostics.
-nlohmann::json diagnostics_of(const document_type& document);
+// The diagnostics of an analysis of the document (its findings may be all it holds yet),
+// for textDocument/publishDiagnostics.
+nlohmann::json diagnostics_of(const document_type& document, const analysis_type& analysis);
 
 // The answers to the requests of the same names; `position` and `range` as the protocol
 // gives them.

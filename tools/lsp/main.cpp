@@ -4,9 +4,11 @@
 #include <signal.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "interpreter/commands.h"
 #include "interpreter/engine.h"
@@ -46,36 +48,64 @@ long now_ms()
     return clock.tv_sec * 1000L + clock.tv_nsec / 1000000L;
 }
 
-void publish(const lsp::document_type& document)
+void publish(const lsp::document_type& document, const lsp::analysis_type& analysis)
 {
-    lsp::send_notification("textDocument/publishDiagnostics", {{"uri", document.uri},
-                                                               {"version", document.analysed_version},
-                                                               {"diagnostics", lsp::diagnostics_of(document)}});
+    lsp::send_notification("textDocument/publishDiagnostics",
+                           {{"uri", document.uri},
+                            {"version", document.analysed_version},
+                            {"diagnostics", lsp::diagnostics_of(document, analysis)}});
 }
 
-void analyse(lsp::document_type& document)
+// Start analysing the document's text now, stopping an analysis of an older text.
+void start(lsp::document_type& document)
 {
-    document.analysis = lsp::analyse(document.text, time_limit_ms);
+    lsp::cancel_analysis(document.running);
     document.analysed_version = document.version;
     document.dirty = false;
-    lsp::index_occurrences(document);
-    publish(document);
+    if (!lsp::start_analysis(document.text, time_limit_ms, document.running)) {
+        document.analysis = lsp::analysis_type{};
+        document.analysis.failure = "no process could be started for the analysis";
+        lsp::index_occurrences(document);
+        publish(document, document.analysis);
+    }
 }
 
-// Analyse every dirty document whose quiet time is over; returns the milliseconds until the
-// next one is due, or -1 when none is waiting.
-int analyse_due()
+// Take what the document's analysis has sent, waiting at most `wait_ms` (-1: until it is
+// done): its findings are published as soon as they come, and the whole analysis replaces
+// the last one when it is over.
+void progress(lsp::document_type& document, int wait_ms)
+{
+    if (document.running.child < 0) return;
+    bool shown = document.running.findings_shown;
+    lsp::analysis_type result;
+    if (!lsp::continue_analysis(document.running, wait_ms, result)) {
+        if (document.running.findings.is_array() && !shown) {
+            lsp::analysis_type early;
+            early.finished = true;
+            early.data = {{"findings", document.running.findings}};
+            publish(document, early);
+            document.running.findings_shown = true;
+        }
+        return;
+    }
+    document.analysis = std::move(result);
+    lsp::index_occurrences(document);
+    if (!shown || !document.analysis.finished) publish(document, document.analysis);
+}
+
+// Start the analyses whose quiet time is over; returns the milliseconds until the next
+// start or time limit, or -1 when nothing waits.
+int start_due()
 {
     long now = now_ms();
     long next = -1;
+    auto sooner = [&](long wait) {
+        if (next < 0 || wait < next) next = std::max(0L, wait);
+    };
     for (auto& [uri, document] : lsp::documents) {
-        if (!document.dirty) continue;
-        if (document.due_ms <= now) {
-            analyse(document);
-            continue;
-        }
-        long wait = document.due_ms - now;
-        if (next < 0 || wait < next) next = wait;
+        if (document.dirty && document.due_ms <= now) start(document);
+        else if (document.dirty) sooner(document.due_ms - now);
+        if (document.running.child >= 0) sooner(document.running.deadline_ms - now);
     }
     return static_cast<int>(next);
 }
@@ -97,7 +127,8 @@ lsp::document_type* document_of(const json& params)
     std::string uri = params.at("textDocument").at("uri").get<std::string>();
     auto found = lsp::documents.find(uri);
     if (found == lsp::documents.end()) return nullptr;
-    if (found->second.dirty) analyse(found->second);
+    if (found->second.dirty) start(found->second);
+    progress(found->second, -1);
     return &found->second;
 }
 
@@ -122,8 +153,11 @@ void notification(const std::string& method, const json& params)
         document.due_ms = now_ms() + debounce_ms;
     } else if (method == "textDocument/didClose") {
         std::string uri = params.at("textDocument").at("uri").get<std::string>();
-        if (lsp::documents.erase(uri))
-            lsp::send_notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", json::array()}});
+        auto found = lsp::documents.find(uri);
+        if (found == lsp::documents.end()) return;
+        lsp::cancel_analysis(found->second.running);
+        lsp::documents.erase(found);
+        lsp::send_notification("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", json::array()}});
     }
     // Everything else ("initialized", "$/cancelRequest", "textDocument/didSave", ...) needs nothing.
 }
@@ -265,9 +299,12 @@ int main(int argc, char** argv)
         // Take in everything the client has sent before analysing what is due, so that a
         // burst of changes is analysed once.
         while (!lsp::frame_ready()) {
-            int wait = analyse_due();
-            pollfd input{lsp::input_descriptor(), POLLIN, 0};
-            if (poll(&input, 1, wait) > 0) lsp::fill_input();
+            int wait = start_due();
+            std::vector<pollfd> waiting = {{lsp::input_descriptor(), POLLIN, 0}};
+            for (auto& [uri, document] : lsp::documents)
+                if (document.running.child >= 0) waiting.push_back({document.running.channel, POLLIN, 0});
+            if (poll(waiting.data(), waiting.size(), wait) > 0 && waiting[0].revents != 0) lsp::fill_input();
+            for (auto& [uri, document] : lsp::documents) progress(document, 0);
         }
         lsp::frame taken = lsp::read_frame();
         if (taken.status == lsp::frame_status::end_of_input) break;
