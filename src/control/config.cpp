@@ -8,8 +8,6 @@
 #include "values/value.h"
 #include "world/fields.h"
 #include "world/keywords.h"
-#include "world/settings.h"
-#include "world/world.h"
 
 namespace control {
 
@@ -19,49 +17,38 @@ namespace {
 // terminator; a longer line comes in pieces.
 constexpr std::size_t config_line_room = 80;
 
-struct key_type {
-    const char* name;
-    bool needs_value;                         // a key without its value is passed over
-    void (*apply)(const char* value);
-};
-
-constexpr key_type keys[] = {
-    {"condensed", false, [](const char*) { world::spaced = 0; }},
-    {"notify", false, [](const char*) { world::notify = 1; }},
-    {"echo", false, [](const char*) { world::echo = 1; }},
-    {"columns", true, [](const char* value) { world::screen_width = values::read_integer(value); }},
-    {"lines", true, [](const char* value) { world::screen_depth = values::read_integer(value); }},
-    {"significance", true, [](const char* value) { world::significance = values::read_integer(value); }},
-    {"bookmarks", true, [](const char* value) { world::copy_field(world::save_directory, value); }},
-    {"path", true, [](const char* value) { world::copy_field(world::override, value); }},
-};
-
-void apply_line()
+// Apply the line in parser::word to `chosen`, when its first word is a key.
+void apply_line(world::settings_type& chosen)
 {
-    static const world::keyword_index<key_type> index(keys);
-    const key_type* key = index.find(parser::word[0]);
+    static const world::keyword_index<world::config_key_type> index(world::config_keys);
+    const world::config_key_type* key = index.find(parser::word[0]);
+    if (key == nullptr) return;
     const char* value = parser::word[1];
-    if (key == nullptr || (key->needs_value && value == nullptr)) return;
-    key->apply(value);
+    if (key->flag != nullptr) chosen.*key->flag = key->flag_value;
+    else if (value == nullptr) return;
+    else if (key->number != nullptr) chosen.*key->number = values::read_integer(value);
+    else world::copy_field(chosen.*key->text, value);
 }
 
 }  // namespace
 
-void read_config_file(std::FILE* config)
+void read_config_file(std::FILE* config, world::settings_type& chosen)
 {
     char line[config_line_room];
     while (text::read_line(config, line, sizeof line)) {
         parser::encapsulate_line(line);
-        if (parser::word[0] != nullptr) apply_line();
+        if (parser::word[0] != nullptr) apply_line(chosen);
     }
     std::fclose(config);
 }
 
-void load_configuration()
+world::settings_type read_configuration()
 {
+    world::settings_type chosen;
     std::FILE* config = std::fopen("./narv.conf", "r");
     if (config == nullptr) config = std::fopen("/etc/narv.conf", "r");
-    if (config != nullptr) read_config_file(config);
+    if (config != nullptr) read_config_file(config, chosen);
+    return chosen;
 }
 
 }  // namespace control

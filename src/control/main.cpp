@@ -1,5 +1,5 @@
-// main.cpp: the entry of the NARV interpreter: standard streams, seed, configuration, then
-// the game.
+// main.cpp: the entry of the NARV interpreter: the standard streams, then the game with the
+// settings of the configuration file.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,15 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <new>
 
-#include "control/config.h"
 #include "control/play.h"
 #include "loader/program.h"
-#include "loader/reader.h"
-#include "values/value.h"
-#include "world/settings.h"
-#include "world/world.h"
 
 namespace {
 
@@ -45,11 +39,7 @@ int main(int argc, char** argv)
 {
     open_missing_standard_descriptors();
     std::setvbuf(stdout, output_buffer, _IOFBF, output_buffer_size);
-    // Every allocation that fails, at load or in play, ends with the out-of-memory message.
-    std::set_new_handler(loader::outofmem);
-    values::seed_random(static_cast<std::uint64_t>(std::time(nullptr)));
-    world::override[0] = '\0';
-    control::load_configuration();
-    world::clamp_screen_size();
-    control::play(argc, argv);
+    // The settings come from the configuration file; further arguments are ignored.
+    control::play(static_cast<std::uint64_t>(std::time(nullptr)), std::nullopt,
+                  argc > 1 ? argv[1] : nullptr);
 }

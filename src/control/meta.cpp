@@ -117,7 +117,7 @@ bool save_file_name(std::string& name)
     const char* typed = word[wp + 1];
     char chosen[world::command_capacity + 1];
     world::copy_field(chosen, typed ? typed : "bookmark");
-    name = std::string(world::save_directory) + chosen;
+    name = std::string(world::settings.save_directory) + chosen;
     return std::strchr(chosen, '/') == nullptr && std::strcmp(chosen, ".") != 0 &&
            std::strcmp(chosen, "..") != 0 && chosen[0] != '\0';
 }

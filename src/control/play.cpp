@@ -1,10 +1,12 @@
-// play.cpp: start-up after the configuration has been read, and the turn loop of a game.
+// play.cpp: the start-up of a run, and the turn loop of its game.
 #include "control/play.h"
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <string>
 
+#include "control/config.h"
 #include "control/meta.h"
 #include "interpreter/engine.h"
 #include "interpreter/looking.h"
@@ -16,6 +18,7 @@
 #include "state/undo.h"
 #include "text/console.h"
 #include "text/writer.h"
+#include "values/value.h"
 #include "world/fields.h"
 #include "world/settings.h"
 #include "world/world.h"
@@ -31,11 +34,11 @@ constexpr std::size_t command_line_room = 80;
 // The typed game file name is read with room for 255 characters including the terminator.
 constexpr std::size_t game_name_room = 255;
 
-// Take the game file name from the command line, or ask for it; open the file or end the
+// Take the game file name `game`, or ask for it when it is null; open the file or end the
 // program. The prefixed name is kept whole for opening, so a long path is never opened cut.
-void open_game(int argc, char** argv)
+void open_game(const char* game)
 {
-    if (argc < 2) {
+    if (game == nullptr) {
         text::clrscrn();
         control::version_info();
         text::print_direct("ENTER NAME OF GAME FILE: ");
@@ -45,9 +48,9 @@ void open_game(int argc, char** argv)
         world::copy_field(world::text_buffer, world::temp_buffer);
         text::row = 0;
     } else {
-        world::copy_field(world::text_buffer, argv[1]);
+        world::copy_field(world::text_buffer, game);
     }
-    std::string prefixed = std::string(world::override) + world::text_buffer;
+    std::string prefixed = std::string(world::settings.game_directory) + world::text_buffer;
     world::copy_field(world::override, prefixed.c_str());
 
     if (world::text_buffer[0] == '\n') {
@@ -116,7 +119,7 @@ void lower_case_command()
         interpreter::execute("+before");
         world::copy_field(control::last_command, control::current_command);
         if (!text::read_keyboard_line(world::text_buffer, command_line_room)) loader::end_of_input();
-        if (world::echo) text::print_direct(world::text_buffer);
+        if (world::settings.echo) text::print_direct(world::text_buffer);
         lower_case_command();
         world::copy_field(control::current_command, world::text_buffer);
         parser::encapsulate();
@@ -135,9 +138,14 @@ void lower_case_command()
 
 namespace control {
 
-void play(int argc, char** argv)
+void play(std::uint64_t seed, const std::optional<world::settings_type>& chosen, const char* game)
 {
-    open_game(argc, argv);
+    // Every allocation that fails, at load or in play, ends with the out-of-memory message.
+    std::set_new_handler(loader::outofmem);
+    values::seed_random(seed);
+    world::settings = chosen ? *chosen : read_configuration();
+    world::clamp_screen_size(world::settings);
+    open_game(game);
     start_game();
     turn_loop();
 }

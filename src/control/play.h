@@ -1,12 +1,21 @@
-// play.h: a game from its start-up to the end of the program.
+// play.h: a run from its start-up to the end of the program.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "world/settings.h"
 
 namespace control {
 
-// Take the game file name from argv[1] (or ask for it when argc < 2), open and load the game,
-// run its start-up functions and then the turn loop. Never returns: the program ends through
-// terminate. The caller has seeded the random generator and set up the configuration; the
-// console program reads narv.conf, narv-test sets the settings of a test run.
-[[noreturn]] void play(int argc, char** argv);
+// The one start-up of the interpreter, for the console program and for narv-test's runs
+// alike: a failed allocation from here on ends the program with the out-of-memory message;
+// the random generator is seeded with `seed`; the settings become `chosen`, or, when none
+// are given, those of the configuration file, with the screen size clamped. Then the game
+// file name is taken from `game` (asked for when it is null), the game is opened and loaded,
+// its start-up functions run, and the turn loop plays it. Never returns: the program ends
+// through terminate.
+[[noreturn]] void play(std::uint64_t seed, const std::optional<world::settings_type>& chosen,
+                       const char* game);
 
 }  // namespace control

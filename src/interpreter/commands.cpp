@@ -134,7 +134,7 @@ int cmd_points()
     std::int32_t points = values::read_integer(word[1]);
     std::int32_t& score = world::builtin(world::SCORE);
     score = wrap(static_cast<std::int64_t>(score) + points);
-    if (world::notify) {
+    if (world::settings.notify) {
         text::write_text("^[YOUR SCORE JUST WENT UP BY ");
         text::write_text(word[1]);
         text::write_text(points == 1 ? " POINT]^" : " POINTS]^");

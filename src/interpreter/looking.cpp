@@ -49,7 +49,7 @@ void display()
         if (record->element[world::parent_element] != world::player_location() ||
             record->element[world::mass_element] > world::heavy_mass || (record->attributes & world::LOCATION))
             continue;
-        if (world::spaced) text::newline();
+        if (world::settings.spaced) text::newline();
         // The description text is copied first: running it as a function reuses the buffers.
         char described[world::described_capacity + 1];
         world::copy_field(described, record->described);

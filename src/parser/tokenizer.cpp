@@ -87,7 +87,7 @@ void encapsulate()
 bool words_match(const char* a, const char* b)
 {
     if (std::strcmp(a, b) == 0) return true;
-    int significance = world::significance;
+    int significance = world::settings.significance;
     if (significance < 0) return false;
     std::size_t needed = static_cast<std::size_t>(significance);
     return std::strlen(a) >= needed && std::strlen(b) >= needed &&

@@ -25,7 +25,7 @@ constexpr std::size_t aligned_capacity = 254;  // aligned lines, with their "^",
 // True when the next line end fills the screen and brings the pager.
 bool pager_due()
 {
-    return row + 1 == world::screen_depth - 1;
+    return row + 1 == world::settings.screen_depth - 1;
 }
 
 void scroll()
@@ -61,7 +61,7 @@ void output_text()
     buffer_index = 0;
     chunk_buffer[0] = '\0';
 
-    const std::size_t width = static_cast<std::size_t>(world::screen_width);
+    const std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
     std::size_t start = 0;    // where the line to break begins
     std::size_t written = 0;  // how much of `rest` is written
     auto end_line_at = [&](std::size_t feed) {
@@ -176,13 +176,13 @@ void more()
 void clrscrn()
 {
     // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
-    for (std::int64_t line = 0; line <= world::screen_depth; line++) std::fputc('\n', stdout);
+    for (std::int64_t line = 0; line <= world::settings.screen_depth; line++) std::fputc('\n', stdout);
 }
 
 void write_right(const char* text)
 {
     std::size_t length = std::strlen(text);
-    std::size_t width = static_cast<std::size_t>(world::screen_width);
+    std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
     std::size_t padding = length < width ? width - length : 0;
     write_text(aligned_line(padding, text).c_str());
 }
@@ -190,7 +190,7 @@ void write_right(const char* text)
 void write_centred(const char* text)
 {
     std::string stripped = strip_tags(text);
-    std::size_t width = static_cast<std::size_t>(world::screen_width);
+    std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
     std::size_t padding = stripped.size() <= width ? (width - stripped.size()) / 2 : 0;
     write_text(aligned_line(padding, stripped).c_str());
 }

@@ -21,8 +21,8 @@ std::int32_t fixed_value(world::fixed_word fixed)
 {
     switch (fixed) {
     case world::fixed_word::object_count: return static_cast<std::int32_t>(world::objects);
-    case world::fixed_word::screen_width: return world::screen_width;
-    case world::fixed_word::screen_depth: return world::screen_depth;
+    case world::fixed_word::screen_width: return world::settings.screen_width;
+    case world::fixed_word::screen_depth: return world::settings.screen_depth;
     case world::fixed_word::movement_destination: return world::destination;
     case world::fixed_word::matched_integer: return world::integer;
     case world::fixed_word::scenery: return world::scenery_mass;

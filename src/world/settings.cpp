@@ -1,33 +1,14 @@
-// settings.cpp: the settings and their defaults.
+// settings.cpp: the settings of this run and the start-up clamp of the screen size.
 #include "world/settings.h"
-
-#include "world/fields.h"
 
 namespace world {
 
-std::int32_t screen_width = 79;
-std::int32_t screen_depth = 25;
-std::int16_t spaced = 1;
-std::int16_t notify = 1;
-std::int16_t echo = 0;
-std::int32_t significance = 8;
-char save_directory[directory_capacity + 1] = "/tmp/";
+settings_type settings;
 
-void clamp_screen_size()
+void clamp_screen_size(settings_type& chosen)
 {
-    if (screen_width < 30) screen_width = 30;
-    if (screen_depth < 10) screen_depth = 10;
-}
-
-void reset_settings()
-{
-    screen_width = 79;
-    screen_depth = 25;
-    spaced = 1;
-    notify = 1;
-    echo = 0;
-    significance = 8;
-    copy_field(save_directory, "/tmp/");
+    if (chosen.screen_width < 30) chosen.screen_width = 30;
+    if (chosen.screen_depth < 10) chosen.screen_depth = 10;
 }
 
 }  // namespace world

@@ -1,27 +1,55 @@
-// settings.h: the player's settings, read from the configuration file at start-up.
+// settings.h: the player's settings with their defaults, and the keys of the configuration
+// file that set them.
 #pragma once
 
 #include <cstdint>
 
 namespace world {
 
-constexpr int directory_capacity = 80;
+constexpr int directory_capacity = 80;       // a directory prefix, in characters
 
-/* Each is set by control::read_config_file at start-up (and by reset_settings) and only read
-   afterwards. */
-extern std::int32_t screen_width;             // line capacity of the text writer
-extern std::int32_t screen_depth;             // lines per page of the pager
-extern std::int16_t spaced;                   // a line break before each listed object
-extern std::int16_t notify;                   // score notices of "points"
-extern std::int16_t echo;                     // echo each command line as read
-extern std::int32_t significance;             // leading characters that count in word comparisons
-extern char save_directory[directory_capacity + 1];  // prefix of every save file name
+// Every setting of a run, each with its default: the value it has when no configuration file
+// sets it. A new setting is a field here and, when the configuration file sets it, a key in
+// config_keys below; nothing else lists the settings.
+struct settings_type {
+    std::int32_t screen_width = 79;           // line capacity of the text writer
+    std::int32_t screen_depth = 25;           // lines per page of the pager
+    std::int16_t spaced = 1;                  // a line break before each listed object
+    std::int16_t notify = 1;                  // score notices of "points"
+    std::int16_t echo = 0;                    // echo each command line as read
+    std::int32_t significance = 8;            // leading characters that count in word comparisons
+    char save_directory[directory_capacity + 1] = "/tmp/";  // prefix of every save file name
+    char game_directory[directory_capacity + 1] = "";       // prefix of the game file name for
+                                                            // the second attempt to open it
+};
 
-// Raise a width below 30 to 30 and a depth below 10 to 10; there is no upper bound (the writer
-// keeps its aligned lines within their own limit).
-void clamp_screen_size();
+// The settings of this run: set once at start-up (control::play), only read afterwards.
+extern settings_type settings;
 
-// Put every setting back to its default (for tests).
-void reset_settings();
+// A key of the configuration file and the one setting it changes. A key sets a flag to
+// `flag_value` by itself, or takes the word after it as a number or as a text (cut at the
+// capacity); a key that needs a word and has none changes nothing.
+struct config_key_type {
+    const char* name;
+    std::int16_t settings_type::*flag = nullptr;
+    std::int16_t flag_value = 1;
+    std::int32_t settings_type::*number = nullptr;
+    char (settings_type::*text)[directory_capacity + 1] = nullptr;
+};
+
+inline constexpr config_key_type config_keys[] = {
+    {.name = "columns", .number = &settings_type::screen_width},
+    {.name = "lines", .number = &settings_type::screen_depth},
+    {.name = "condensed", .flag = &settings_type::spaced, .flag_value = 0},
+    {.name = "notify", .flag = &settings_type::notify},  // on by default; no key turns it off
+    {.name = "echo", .flag = &settings_type::echo},
+    {.name = "significance", .number = &settings_type::significance},
+    {.name = "bookmarks", .text = &settings_type::save_directory},
+    {.name = "path", .text = &settings_type::game_directory},
+};
+
+// Raise a width below 30 to 30 and a depth below 10 to 10 in `chosen`; there is no upper
+// bound (the writer keeps its aligned lines within their own limit).
+void clamp_screen_size(settings_type& chosen);
 
 }  // namespace world

@@ -113,7 +113,7 @@ protected:
     {
         world::filter_table = nullptr;
         world::synonym_table = nullptr;
-        world::significance = 8;
+        world::settings = world::settings_type{};
     }
 
     void filters(std::vector<const char*> texts)
@@ -186,14 +186,14 @@ TEST_F(Commands, FilterAndSynonymComparisonsUseSignificance)
     filters({"inventory"});
     synonyms({{"examine", "x"}});
     EXPECT_EQ(command("inventories inv examined\n"), (Words{"inv", "examined"}));
-    world::significance = 7;
+    world::settings.significance = 7;
     EXPECT_EQ(command("examined\n"), Words{"x"});
 }
 
 TEST_F(Commands, SignificanceZeroWithAnyFilterRemovesEveryWord)
 {
     filters({"zzz"});
-    world::significance = 0;
+    world::settings.significance = 0;
     EXPECT_EQ(command("take the lamp\n"), Words{});
 }
 
@@ -211,13 +211,13 @@ struct MatchCase {
 
 class Significance : public testing::TestWithParam<MatchCase> {
 protected:
-    void TearDown() override { world::significance = 8; }
+    void TearDown() override { world::settings = world::settings_type{}; }
 };
 
 TEST_P(Significance, ComparesTheLeadingCharacters)
 {
     const MatchCase& c = GetParam();
-    world::significance = c.significance;
+    world::settings.significance = c.significance;
     EXPECT_EQ(parser::words_match(c.a, c.b), c.match) << c.a << " / " << c.b << " at " << c.significance;
     EXPECT_EQ(parser::words_match(c.b, c.a), c.match) << "the comparison is symmetric";
 }

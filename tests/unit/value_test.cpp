@@ -82,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FixedWords, FollowTheSettingsAndTheObjectCount)
 {
-    world::screen_width = 123;
-    world::screen_depth = 45;
+    world::settings.screen_width = 123;
+    world::settings.screen_depth = 45;
     world::objects = 17;
     EXPECT_EQ(values::value_of("screen_width"), 123);
     EXPECT_EQ(values::value_of("screen_depth"), 45);
     EXPECT_EQ(values::value_of("objects"), 17);
-    world::reset_settings();
+    world::settings = world::settings_type{};
     world::objects = 0;
 }
 

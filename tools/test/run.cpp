@@ -20,17 +20,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "control/play.h"
-#include "loader/program.h"
-#include "loader/reader.h"
 #include "text/console.h"
-#include "values/value.h"
 #include "world/fields.h"
 #include "world/settings.h"
-#include "world/world.h"
 
 namespace run {
 
@@ -91,23 +86,16 @@ bool mark_read(bool single_key)
     return false;
 }
 
-// In the child: set up the settings of a test run and play the game. Never returns.
+// In the child: play the game with the settings of a test run. Never returns.
 [[noreturn]] void play_in_child(const settings& chosen, const std::string& directory)
 {
-    world::reset_settings();
-    world::screen_width = chosen.columns;
-    world::screen_depth = chosen.lines > 0 ? chosen.lines : unlimited_depth;
-    world::clamp_screen_size();
-    world::copy_field(world::save_directory, (directory + "/").c_str());
-    world::override[0] = '\0';
-    values::seed_random(chosen.seed);
-    std::set_new_handler(loader::outofmem);  // as in narv: a failed allocation ends with status 49
+    world::settings_type given;
+    given.screen_width = chosen.columns;
+    given.screen_depth = chosen.lines > 0 ? chosen.lines : unlimited_depth;
+    world::copy_field(given.save_directory, (directory + "/").c_str());
     text::keyboard_observer = mark_read;
     alarm(chosen.timeout);
-    std::string game = chosen.game;
-    char program[] = "narv";
-    char* arguments[] = {program, game.data(), nullptr};
-    control::play(2, arguments);
+    control::play(chosen.seed, given, chosen.game.c_str());
 }
 
 }  // namespace

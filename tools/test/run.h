@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "test/walkthrough.h"
+#include "world/settings.h"
 
 namespace run {
 
@@ -15,7 +16,7 @@ namespace run {
 struct settings {
     std::string game;                         // absolute path of the game file
     std::uint64_t seed = 1;                   // the random generator's seed
-    int columns = 79;                         // screen width
+    int columns = world::settings_type{}.screen_width;  // screen width, the interpreter's default
     int lines = 0;                            // screen depth; 0 for as deep as needed
     unsigned timeout = 60;                    // seconds a test may take
 };
