@@ -397,7 +397,8 @@ json code_actions(const document_type& document, const json& range)
     for (std::size_t index = 0; index < findings.size(); index++) {
         const json& finding = findings[index];
         long line = finding["line"];
-        const std::string& fix = finding["fix"].get_ref<const std::string&>();
+        std::string fix = finding["fix"];
+        if (!fix.empty() && fix.back() == '\n') fix.pop_back();   // the line, not its ending
         if (fix.empty() || line < first || line > last) continue;
         json whole = {{"start", position_at(document, line - 1, 0)},
                       {"end", position_at(document, line - 1, static_cast<long>(line_text(document, line - 1).size()))}};
