@@ -7,12 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "check/bodies.h"
+#include "check/analyse.h"
 #include "check/diagnostics.h"
-#include "check/game.h"
-#include "check/load.h"
-#include "check/names.h"
-#include "check/source.h"
 #include "loader/game_file.h"
 
 namespace {
@@ -30,15 +26,7 @@ void usage()
 // holds one game, so each file is checked in a process of its own (see check_file).
 check::totals check_open_file(const char* name)
 {
-    check::load_game();
-    check::read_source();
-    check::index_names();
-    check::report_load_messages();
-    check::check_lines();
-    check::check_bodies();
-    check::check_declarations();
-    check::check_grammar();
-    check::check_reachability();
+    check::analyse_open_game();
     return check::write_findings(name);
 }
 

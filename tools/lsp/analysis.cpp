@@ -17,10 +17,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "check/bodies.h"
+#include "check/analyse.h"
 #include "check/diagnostics.h"
-#include "check/game.h"
-#include "check/load.h"
 #include "check/names.h"
 #include "check/source.h"
 #include "loader/game_file.h"
@@ -361,15 +359,7 @@ std::string line_of(const json& value)
 
 bool describe_open_game(int channel)
 {
-    check::load_game();
-    check::read_source();
-    check::index_names();
-    check::report_load_messages();
-    check::check_lines();
-    check::check_bodies();
-    check::check_declarations();
-    check::check_grammar();
-    check::check_reachability();
+    check::analyse_open_game();
 
     find_piece_starts();
     std::string findings = line_of(findings_json());

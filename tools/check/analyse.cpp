@@ -1,0 +1,25 @@
+// analyse.cpp: the order of narv-check's analyses, shared by every author's tool.
+#include "check/analyse.h"
+
+#include "check/bodies.h"
+#include "check/game.h"
+#include "check/load.h"
+#include "check/names.h"
+#include "check/source.h"
+
+namespace check {
+
+void analyse_open_game()
+{
+    load_game();
+    read_source();
+    index_names();
+    report_load_messages();
+    check_lines();
+    check_bodies();
+    check_declarations();
+    check_grammar();
+    check_reachability();
+}
+
+}  // namespace check
