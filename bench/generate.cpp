@@ -305,13 +305,14 @@ void chain_game()
     game_text g;
     world_header(g, "a chain of 39 nested calls, N times");
     g.line("grammar chain $integer >run");
-    std::vector<long> body(depth + 1), after(depth + 1);
+    std::vector<long> body(static_cast<std::size_t>(depth) + 1), after(body.size());
+    auto slot = [](int i) { return static_cast<std::size_t>(i); };  // the call's entry
     for (int i = 1; i <= depth; i++) {
         g.line("{+chain" + number(i));
-        body[i] = g.offset();
+        body[slot(i)] = g.offset();
         if (i < depth) {
             g.line("execute +chain" + number(i + 1));
-            after[i] = g.offset();
+            after[slot(i)] = g.offset();
         } else {
             g.line("set hits + 1");
         }
@@ -324,9 +325,9 @@ void chain_game()
     long until = run_closing(g, "\"chains \" round \" hits \" hits");
     intro(g);
     measure m{"chain", "chain.narv", "chain.narv", "chain", "call", depth, 10000, 40, "lines", {{top, 2, 1}}};
-    for (int i = 1; i < depth; i++) m.segments.push_back({body[i], 1, 1});
-    m.segments.push_back({body[depth], 2, 1});
-    for (int i = depth - 1; i >= 1; i--) m.segments.push_back({after[i], 1, 1});
+    for (int i = 1; i < depth; i++) m.segments.push_back({body[slot(i)], 1, 1});
+    m.segments.push_back({body[slot(depth)], 2, 1});
+    for (int i = depth - 1; i >= 1; i--) m.segments.push_back({after[slot(i)], 1, 1});
     m.segments.push_back({until, 1, 1});
     plan.push_back(m);
     finish("chain", g, "chain 3\n", session({"chains 3 hits 3\n"}));

@@ -47,6 +47,20 @@ narv_ensure_toolchain() {
   narv_install "${missing[*]}" "${packages[@]}"
 }
 
+# narv_ensure_packaging: installs what building and checking the Debian package needs
+# (dpkg-buildpackage with debhelper, the compilers of build-essential, lintian) when some of
+# it is missing and we may (root with apt-get).
+narv_ensure_packaging() {
+  local missing=()
+  command -v dpkg-buildpackage >/dev/null 2>&1 || missing+=(dpkg-buildpackage)
+  command -v dh >/dev/null 2>&1 || missing+=(debhelper)
+  command -v lintian >/dev/null 2>&1 || missing+=(lintian)
+  dpkg-query -W -f='${Status}' build-essential 2>/dev/null | grep -q 'ok installed' ||
+    missing+=(build-essential)
+  ((${#missing[@]} == 0)) && return 0
+  narv_install "${missing[*]}" debhelper devscripts lintian build-essential cmake
+}
+
 # narv_build DIR [CMAKE OPTIONS...]: configures and builds NARV_ROOT/DIR.
 narv_build() {
   local dir=$NARV_ROOT/$1

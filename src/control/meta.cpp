@@ -177,13 +177,6 @@ void info()
     text::newline();
 }
 
-// The meta commands in the order they are tried. A typed word is compared by significance,
-// like every player word, so the table is searched from the top rather than by hash.
-struct meta_command_type {
-    const char* name;
-    void (*perform)();
-};
-
 constexpr meta_command_type meta_commands[] = {
     {"quit", quit_game}, {"q", quit_game},   {"restart", restart}, {"undo", undo},
     {"again", again},    {"g", again},       {"save", save},       {"restore", restore},
@@ -191,6 +184,11 @@ constexpr meta_command_type meta_commands[] = {
 };
 
 }  // namespace
+
+std::span<const meta_command_type> meta_command_list()
+{
+    return meta_commands;
+}
 
 void version_info()
 {
@@ -207,8 +205,7 @@ void word_check()
             return;
         }
     }
-    // Any word that begins with "ver" asks for the banner too; it is tried after "info".
-    if (std::strncmp(command, "ver", 3) == 0) info();
+    if (std::strncmp(command, version_prefix, sizeof version_prefix - 1) == 0) info();
     else parser::parser();
 }
 

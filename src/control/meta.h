@@ -1,6 +1,8 @@
 // meta.h: the interpreter's own commands, handled before a line reaches the grammar.
 #pragma once
 
+#include <span>
+
 #include "world/world.h"
 
 namespace control {
@@ -10,6 +12,20 @@ extern char last_command[world::command_capacity + 1];     // the previous comma
                                               // current_command here before each read
 extern char current_command[world::command_capacity + 1];  // the command line being handled,
                                               // lower-cased; set by the turn loop and "again"
+
+// A meta command: its word and what performs it. A typed word is compared by significance,
+// like every player word, so the commands are tried from the top of the list.
+struct meta_command_type {
+    const char* name;
+    void (*perform)();
+};
+
+// The meta commands in the order they are tried.
+std::span<const meta_command_type> meta_command_list();
+
+// Any word that begins with this asks for the banner too; it is tried after the meta
+// commands.
+constexpr char version_prefix[] = "ver";
 
 // Handle the prepared command line in parser::word from parser::wp: a meta command, or
 // otherwise the grammar parser.

@@ -53,11 +53,6 @@ number hasnt(number left, number right, const char*) { return !(attributes_of(le
 number holds(number left, number right, const char*) { return world::parent_of(left, right); }
 number not_holds(number left, number right, const char*) { return !world::parent_of(left, right); }
 
-struct numeric_operator {
-    const char* name;
-    number (*test)(number left, number right, const char* right_word);
-};
-
 constexpr numeric_operator numeric_operators[] = {
     {"=", equal},      {"==", equal},          {"!=", unequal},  {"<>", unequal},
     {">", greater},    {"<", less},            {">=", at_least}, {"=>", at_least},
@@ -70,11 +65,6 @@ int other_text(const char* left, const char* right) { return std::strcmp(left, r
 int contains(const char* left, const char* right) { return std::strstr(left, right) != nullptr; }
 int lacks(const char* left, const char* right) { return std::strstr(left, right) == nullptr; }
 
-struct string_operator {
-    const char* name;
-    int (*test)(const char* left, const char* right);
-};
-
 constexpr string_operator string_operators[] = {
     {"==", same_text}, {"=", same_text},   {"<>", other_text},
     {"!=", other_text}, {"contains", contains}, {"!contains", lacks},
@@ -86,6 +76,16 @@ std::int32_t string_triple(int index)
 }
 
 }  // namespace
+
+std::span<const numeric_operator> numeric_operator_list()
+{
+    return numeric_operators;
+}
+
+std::span<const string_operator> string_operator_list()
+{
+    return string_operators;
+}
 
 const char* text_of(const char* operand)
 {

@@ -49,7 +49,7 @@ void else_line()
 void open_block(bool string_condition)
 {
     current_level++;
-    if (word[3] == nullptr) {
+    if (word[condition_line_words - 1] == nullptr) {
         text::noproprun();
         return;
     }
@@ -76,7 +76,7 @@ int repeat_line()
 
 int until_line()
 {
-    if (word[3] == nullptr) {
+    if (word[condition_line_words - 1] == nullptr) {
         text::noproprun();
     } else if (top_of_do_loop == 0) {
         text::report("^ERROR: In function \"%s\", 'until' command without matching 'repeat' command.^");
@@ -123,6 +123,19 @@ int break_line()
     return execute_nested(name) == 1 ? 1 : body_goes_on;
 }
 
+constexpr block_word_type block_words[] = {
+    {"endif", endif_line, nullptr, false, 1},
+    {"endall", endall_line, nullptr, false, 1},
+    {"else", else_line, nullptr, false, 1},
+    {"if", nullptr, if_line, true, condition_line_words},
+    {"ifstring", nullptr, ifstring_line, true, condition_line_words},
+    {"repeat", nullptr, repeat_line, false, 1},
+    {"until", nullptr, until_line, false, condition_line_words},
+    {"loop", nullptr, loop_line, false, 1},
+    {"endloop", nullptr, endloop_line, false, 1},
+    {"break", nullptr, break_line, false, 1},
+};
+
 // What the first word of a line does. The block words act even on lines that are not
 // performed: they move the levels; "if" and "ifstring" are counted on skipped lines too.
 struct line_word_type {
@@ -133,35 +146,16 @@ struct line_word_type {
     bool opens_block = false;
 };
 
-struct named_block_word {
-    const char* name;
-    void (*act)();
-};
-
-constexpr named_block_word block_words[] = {
-    {"endif", endif_line}, {"endall", endall_line}, {"else", else_line},
-};
-
-struct named_line_word {
-    const char* name;
-    int (*perform)();
-};
-
-constexpr named_line_word line_words[] = {
-    {"if", if_line},     {"ifstring", ifstring_line}, {"repeat", repeat_line}, {"until", until_line},
-    {"loop", loop_line}, {"endloop", endloop_line},   {"break", break_line},
-};
-
 // The one table of the words that begin a line, so a line's first word is looked up once.
 world::word_table<line_word_type> make_line_word_index()
 {
     world::word_table<line_word_type> index;
     bool added;
-    for (const named_block_word& entry : block_words) index.enter(entry.name, added).block = entry.act;
-    for (const named_line_word& entry : line_words) {
+    for (const block_word_type& entry : block_words) {
         line_word_type& found = index.enter(entry.name, added);
+        found.block = entry.block;
         found.perform = entry.perform;
-        found.opens_block = entry.perform == if_line || entry.perform == ifstring_line;
+        found.opens_block = entry.opens_block;
     }
     for (const command_type& command : command_list()) {
         line_word_type& found = index.enter(command.name, added);
@@ -186,12 +180,9 @@ int perform_line(const line_word_type* found)
 
 }  // namespace
 
-std::vector<const char*> block_word_names()
+std::span<const block_word_type> block_word_list()
 {
-    std::vector<const char*> names;
-    for (const named_block_word& entry : block_words) names.push_back(entry.name);
-    for (const named_line_word& entry : line_words) names.push_back(entry.name);
-    return names;
+    return block_words;
 }
 
 int execute(const char* name)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace interpreter {
 
@@ -14,6 +14,24 @@ extern long top_of_loop;                      // line after the active "loop"; 0
 extern std::uint32_t loop_starts;             // "loop" lines performed so far; a frame compares it
                                               // to tell whether the called code began a loop
 
+// The fewest words of a line that holds a condition: its word and one triple.
+constexpr int condition_line_words = 4;
+
+// A word of the block structure or the loops, which the engine performs itself rather than
+// as a command: its word, what it does and the fewest words its line must have.
+struct block_word_type {
+    const char* name;
+    void (*block)();                          // a word that acts on every line, performed or
+                                              // not: it moves the levels; else null
+    int (*perform)();                         // else what a performed line does: the body's
+                                              // result, or body_goes_on
+    bool opens_block;                         // an "if" counted on skipped lines too
+    int fewest_words;
+};
+
+// Every block and loop word, for the engine's one table of the words that begin a line.
+std::span<const block_word_type> block_word_list();
+
 // Run the function named `name`. Returns 0 when there is none, else the body's result:
 // 1 when it dealt with the matter, 0 when it declined ("break false").
 int execute(const char* name);
@@ -24,9 +42,5 @@ int execute_nested(const char* name);
 // Give the function about to be called its argument: the value of `value_word` into noun4 and into
 // ARGUMENT. Nothing is given when `value_word` is null (the call has no argument).
 void pass_argument(const char* value_word);
-
-// The block and loop words, which the engine performs itself (the commands are in
-// commands.h), for the author's tools.
-std::vector<const char*> block_word_names();
 
 }  // namespace interpreter

@@ -25,8 +25,7 @@ const char* expand(const char* name, bool& fits)
     world::object_type* record = world::object_at(values::object_or_variable(copy));
     if (record == nullptr) return name;
 
-    fits = std::strlen(function_part) + 1 + std::strlen(record->label) <=
-           static_cast<std::size_t>(world::function_name_capacity);
+    fits = std::strlen(function_part) + 1 + std::strlen(record->label) < sizeof world::function_name;
     world::copy_field(world::function_name, function_part);
     world::append_field(world::function_name, "_");
     world::append_field(world::function_name, record->label);

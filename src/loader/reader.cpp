@@ -1,7 +1,6 @@
 // reader.cpp: the two passes that turn a game file's declarations into the world tables.
 #include "loader/reader.h"
 
-#include <algorithm>
 #include <new>
 
 #include "loader/game_file.h"
@@ -26,14 +25,11 @@ using parser::word;
 
 namespace {
 
-// An object's function is named by the header word cut to this many characters, "_" and the
-// object's label.
-constexpr std::size_t function_part_capacity = 59;
-
 /* The reader's working state for one load. */
 int error_count = 0;                          // errors reported so far
-long line_number = 0;                         // line counter of the current pass (a long: a
-                                              // file may hold more lines than an int counts)
+long& line_number = text::reading_line;       // line counter of the current pass, the line of
+                                              // its messages (a long: a file may hold more
+                                              // lines than an int counts)
 int current_record = 0;                       // object declared last (second pass)
 int last_location = 0;                        // location declared last (second pass)
 world::variable_type* last_variable = nullptr;  // tail of the variable list
@@ -77,20 +73,31 @@ int words_after_keyword()
     return parser::word_count() - 1;
 }
 
+/* The load-time messages, each about a word of the line being read; the callers count the
+   errors. */
+
+void report_too_few_words(text::message_kind kind)
+{
+    text::diagnose(kind, word[0], 0, "^ERROR: In line %ld, \"%s\" keyword with insufficient parameters.^",
+                   line_number, word[0] ? word[0] : "");
+}
+
+// Report the word word[index] as unknown: the keyword of the line or one of its attributes.
+void report_unknown_keyword(int index)
+{
+    text::diagnose(index == 0 ? text::message_kind::unknown_keyword : text::message_kind::unknown_attribute,
+                   word[index], 0, "^ERROR: In line %ld, unknown keyword \"%s\".^", line_number,
+                   word[index] ? word[index] : "");
+}
+
 // True when the line has at least `needed` words after its keyword; a shorter line is
 // reported and counted as an error.
 bool has_words(int needed)
 {
     if (words_after_keyword() >= needed) return true;
-    noproperr(line_number);
+    report_too_few_words(text::message_kind::too_few_words);
     error_count++;
     return false;
-}
-
-void count_error(const char* format, const char* text)
-{
-    text::write_error(format, line_number, text);
-    error_count++;
 }
 
 /* First pass. */
@@ -107,7 +114,10 @@ void define_functions()
             record->self = 0;
         } else if (world::objects == 0) {
             delete record;
-            count_error("^ERROR: In line %ld, non-global function before object or location.^", "");
+            text::diagnose(text::message_kind::function_before_record, name, 0,
+                           "^ERROR: In line %ld, non-global function before object or location.^",
+                           line_number);
+            error_count++;
             continue;
         } else {
             world::copy_field(record->name, name, function_part_capacity);
@@ -126,12 +136,13 @@ void define_functions()
 void declare_object()
 {
     if (words_after_keyword() < 2) {
-        noproperr(line_number);
+        report_too_few_words(text::message_kind::unnamed_record);
         if (!keep_going) terminate(exit_unnamed_object);
     }
     world::objects++;
     if (world::objects == world::max_objects + 1) {
-        text::write_error("^ERROR: Maximum number of objects exceeded, can't continue.^");
+        text::diagnose(text::message_kind::too_many_objects, word[0], world::max_objects,
+                       "^ERROR: Maximum number of objects exceeded, can't continue.^");
         if (!keep_going) terminate(exit_too_many_objects);
         world::objects--;
         return;
@@ -195,40 +206,6 @@ void declare_grammar()
     build_grammar_table(world::grammar_table);
 }
 
-// The declarations of the first pass. A restart reads again only the objects and the
-// variables; the other tables keep what the first load built.
-struct declaration_type {
-    const char* name;
-    void (*declare)();
-    bool on_restart;
-};
-
-constexpr declaration_type declarations[] = {
-    {"object", declare_object, true},     {"location", declare_object, true},
-    {"variable", declare_variable, true}, {"grammar", declare_grammar, false},
-    {"synonym", declare_synonym, false},  {"constant", declare_constant, false},
-    {"filter", declare_filter, false},
-};
-
-void first_pass()
-{
-    static const world::keyword_index<declaration_type> index(declarations);
-    game_seek(0);
-    line_number = 0;
-    while (next_line()) {
-        bool header = world::text_buffer[0] == '{';
-        parser::encapsulate();
-        if (word[0] == nullptr) continue;
-        if (header) {
-            if (!world::restarting) define_functions();
-            skip_body();
-            continue;
-        }
-        const declaration_type* declaration = index.find(word[0]);
-        if (declaration && (declaration->on_restart || !world::restarting)) declaration->declare();
-    }
-}
-
 /* Second pass. */
 
 // A value word of an element line: "here" is the location declared last.
@@ -264,8 +241,9 @@ void set_element(world::object_type* record, std::int32_t index)
 {
     if (!has_words(1)) return;
     if (index < 0 || index >= world::element_count) {
-        text::write_error("^ERROR: In line %ld, constant \"%s\" names no element (%d).^",
-                                 line_number, word[0], index);
+        text::diagnose(text::message_kind::no_such_element, word[0], index,
+                       "^ERROR: In line %ld, constant \"%s\" names no element (%d).^", line_number,
+                       word[0], index);
         error_count++;
         return;
     }
@@ -278,7 +256,8 @@ void set_exit(world::object_type* record, int direction)
     if (world::is(word[1], "nowhere")) return;
     std::int32_t target = values::object_resolve(word[1]);
     if (!world::valid_object(target)) {
-        unkobjerr(line_number, 1);
+        text::diagnose(text::message_kind::unknown_exit_target, word[1], 0,
+                       "^ERROR: In line %ld, reference to undefined item \"%s\".^", line_number, word[1]);
         error_count++;
         return;
     }
@@ -291,23 +270,12 @@ void set_attributes(world::object_type* record)
     for (int index = 1; word[index] != nullptr; index++) {
         std::int32_t bit = world::attribute_resolve(word[index]);
         if (bit == 0) {
-            unkkeyerr(line_number, index);
+            report_unknown_keyword(index);
             error_count++;
         } else {
             record->attributes |= bit;
         }
     }
-}
-
-// The keywords of the first pass and those it accepts and ignores, which the second skips.
-constexpr const char* passed_over_keywords[] = {"variable", "constant", "parameter", "prefix",
-                                                "synonym", "grammar", "filter"};
-
-bool passed_over_in_second_pass(const char* keyword)
-{
-    for (const char* passed : passed_over_keywords)
-        if (world::is(keyword, passed)) return true;
-    return false;
 }
 
 void set_static(world::object_type* record)
@@ -333,34 +301,60 @@ void set_long(world::object_type* record)
     world::copy_field(record->described, word[1]);
 }
 
-// The property words; a direction, a constant or an element name is a property line too.
-struct property_type {
-    const char* name;
-    void (*apply)(world::object_type* record);
+// The keywords. A restart reads again only the objects and the variables; the other tables
+// keep what the first load built.
+constexpr keyword_type keywords[] = {
+    {"object", keyword_role::object, declare_object, nullptr, true, true},
+    {"location", keyword_role::location, declare_object, nullptr, true, true},
+    {"variable", keyword_role::declaration, declare_variable, nullptr, true, true},
+    {"constant", keyword_role::declaration, declare_constant, nullptr, false, true},
+    {"synonym", keyword_role::declaration, declare_synonym, nullptr, false, true},
+    {"filter", keyword_role::declaration, declare_filter, nullptr, false, true},
+    {"grammar", keyword_role::declaration, declare_grammar, nullptr, false, false},
+    {"parameter", keyword_role::ignored, nullptr, nullptr, false, false},
+    {"prefix", keyword_role::ignored, nullptr, nullptr, false, false},
+    {"has", keyword_role::property, nullptr, set_attributes, false, false},
+    {"static", keyword_role::property, nullptr, set_static, false, false},
+    {"player", keyword_role::property, nullptr, set_player, false, false},
+    {"short", keyword_role::property, nullptr, set_short, false, false},
+    {"long", keyword_role::property, nullptr, set_long, false, false},
 };
 
-constexpr property_type properties[] = {
-    {"has", set_attributes}, {"static", set_static}, {"player", set_player},
-    {"short", set_short},    {"long", set_long},
-};
-
-void apply_property()
+void first_pass()
 {
-    const char* keyword = word[0];
-    if (world::is(keyword, "object") || world::is(keyword, "location")) {
-        open_record(keyword[0] == 'l');
+    game_seek(0);
+    line_number = 0;
+    while (next_line()) {
+        bool header = world::text_buffer[0] == '{';
+        parser::encapsulate();
+        if (word[0] == nullptr) continue;
+        if (header) {
+            if (!world::restarting) define_functions();
+            skip_body();
+            continue;
+        }
+        const keyword_type* keyword = find_keyword(word[0]);
+        if (keyword && keyword->declare && (keyword->on_restart || !world::restarting)) keyword->declare();
+    }
+}
+
+// A line of the second pass that begins with `keyword` (null for a word that is no keyword).
+void apply_property(const keyword_type* keyword)
+{
+    if (keyword && opens_record(*keyword)) {
+        open_record(keyword->role == keyword_role::location);
         return;
     }
-    static const world::keyword_index<property_type> index(properties);
-    const property_type* property = index.find(keyword);
-    const int direction = world::direction_resolve(keyword);
+    const keyword_type* property = keyword && keyword->role == keyword_role::property ? keyword : nullptr;
+    const char* first_word = word[0];
+    const int direction = world::direction_resolve(first_word);
     const world::constant_type* constant = nullptr;
     int element = -1;
     if (property == nullptr && direction == -1) {
-        constant = values::constant_resolve(keyword);
-        if (constant == nullptr) element = world::element_resolve(keyword);
+        constant = values::constant_resolve(first_word);
+        if (constant == nullptr) element = world::element_resolve(first_word);
         if (constant == nullptr && element == -1) {
-            unkkeyerr(line_number, 0);
+            report_unknown_keyword(0);
             error_count++;
             return;
         }
@@ -369,8 +363,12 @@ void apply_property()
     if (record == nullptr) {
         // Past the 499th record (only when keep_going lets the load go on) the lines belong
         // to a record that was dropped and was reported already.
-        if (current_record == 0)
-            count_error("^ERROR: In line %ld, \"%s\" property before any object or location.^", keyword);
+        if (current_record == 0) {
+            text::diagnose(text::message_kind::property_before_record, first_word, 0,
+                           "^ERROR: In line %ld, \"%s\" property before any object or location.^",
+                           line_number, first_word);
+            error_count++;
+        }
         return;
     }
     if (property) property->apply(record);
@@ -390,8 +388,11 @@ void second_pass()
             continue;
         }
         parser::encapsulate();
-        if (word[0] == nullptr || passed_over_in_second_pass(word[0])) continue;
-        apply_property();
+        if (word[0] == nullptr) continue;
+        const keyword_type* keyword = find_keyword(word[0]);
+        if (keyword && (keyword->role == keyword_role::declaration || keyword->role == keyword_role::ignored))
+            continue;
+        apply_property(keyword);
     }
 }
 
@@ -404,16 +405,20 @@ void create_builtin_variables()
 
 }  // namespace
 
-std::vector<const char*> keyword_names()
+std::span<const keyword_type> keyword_list()
 {
-    std::vector<const char*> names;
-    for (const declaration_type& declaration : declarations) names.push_back(declaration.name);
-    for (const char* passed : passed_over_keywords)
-        if (std::find_if(names.begin(), names.end(), [&](const char* name) { return world::is(name, passed); }) ==
-            names.end())
-            names.push_back(passed);
-    for (const property_type& property : properties) names.push_back(property.name);
-    return names;
+    return keywords;
+}
+
+const keyword_type* find_keyword(const char* name)
+{
+    static const world::keyword_index<keyword_type> index(keywords);
+    return index.find(name);
+}
+
+bool opens_record(const keyword_type& keyword)
+{
+    return keyword.role == keyword_role::object || keyword.role == keyword_role::location;
 }
 
 void read_gamefile()
@@ -429,6 +434,7 @@ void read_gamefile()
     second_pass();
 
     world::loading = false;
+    line_number = 0;
     if (error_count == 0 || keep_going) return;
     if (error_count == 1) {
         text::write_text("1 error detected.^");
@@ -436,29 +442,6 @@ void read_gamefile()
         text::write_error("%d errors detected.^", error_count);
     }
     terminate(exit_load_errors);
-}
-
-long current_line()
-{
-    return line_number;
-}
-
-void noproperr(long line)
-{
-    text::write_error("^ERROR: In line %ld, \"%s\" keyword with insufficient parameters.^", line,
-                             word[0] ? word[0] : "");
-}
-
-void unkkeyerr(long line, int index)
-{
-    text::write_error("^ERROR: In line %ld, unknown keyword \"%s\".^", line,
-                             word[index] ? word[index] : "");
-}
-
-void unkobjerr(long line, int index)
-{
-    text::write_error("^ERROR: In line %ld, reference to undefined item \"%s\".^", line,
-                             word[index] ? word[index] : "");
 }
 
 }  // namespace loader

@@ -16,7 +16,6 @@
 
 namespace parser {
 
-char before_function[world::command_capacity + 1];
 char after_function[world::command_capacity + 1];
 
 namespace {
@@ -126,7 +125,6 @@ void run_action(const char* action)
     const std::string general = join("+", action);
     const std::string before = join("+before_", action);
     keep(world::override, join(action, "_"));
-    keep(before_function, before);
     keep(after_function, join("+after_", action));
     keep(world::default_function, join("+default_", action));
     keep(world::function_name, specific);

@@ -5,8 +5,6 @@
 
 namespace parser {
 
-extern char before_function[world::command_capacity + 1];  // "+before_" and the action, named
-                                              // for each action; nothing reads it again
 extern char after_function[world::command_capacity + 1];   // "+after_" and the action, named
                                               // for each action and run at its end: a command
                                               // that a "proxy" matched meanwhile renames it

@@ -15,12 +15,6 @@ namespace text {
 
 namespace {
 
-struct macro_type {
-    const char* name;
-    void (*write)(std::int32_t number, int capital);
-    int capital;
-};
-
 void write_list(std::int32_t number, int capital) { list_output(number, capital); }
 void write_the(std::int32_t number, int capital) { sentence_output(number, capital); }
 void write_s(std::int32_t number, int)
@@ -46,6 +40,11 @@ bool is_brace(char c)
 }
 
 }  // namespace
+
+std::span<const macro_type> macro_list()
+{
+    return macros;
+}
 
 int macro_resolve(const char* word)
 {

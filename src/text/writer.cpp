@@ -176,7 +176,8 @@ void more()
 void clrscrn()
 {
     // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
-    for (std::int64_t line = 0; line <= world::settings.screen_depth; line++) std::fputc('\n', stdout);
+    for (std::int64_t line = 0; line <= world::settings.screen_depth; line++)
+        std::fputc('\n', stdout);
 }
 
 void write_right(const char* text)

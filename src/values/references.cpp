@@ -93,8 +93,7 @@ bool object_element_resolve(const char* word)
 
     std::int32_t index = value_of(index_part);
     if (index < 0 || index >= world::element_count) {
-        text::write_error("^ERROR: In function \"%s\", element \"%s\" out of range (%d).^",
-                                 text::running_function_name(), index_part, index);
+        text::element_out_of_range(index_part, index);
         return false;
     }
     object_element_address = &record->element[index];

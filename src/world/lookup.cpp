@@ -23,10 +23,7 @@ word_table<function_type*> functions;         // function records by full name (
 bool vocabulary_entered = false;              // meanings holds the fixed vocabulary
 std::size_t longest_meaning = 0;              // the length of the longest name in meanings
 
-constexpr struct {
-    const char* name;
-    object_word object;
-} object_words[] = {
+constexpr named_object_word object_words[] = {
     {"noun1", object_word::noun1}, {"noun2", object_word::noun2}, {"noun3", object_word::noun3},
     {"noun4", object_word::noun4}, {"player", object_word::the_player}, {"here", object_word::the_location},
     {"self", object_word::self},
@@ -73,6 +70,11 @@ void enter_vocabulary()
 }
 
 }  // namespace
+
+std::span<const named_object_word> object_word_list()
+{
+    return object_words;
+}
 
 const word_meaning* meaning_of(const char* word)
 {

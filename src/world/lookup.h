@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -11,6 +12,15 @@ namespace world {
 
 // The words that name an object by what the game is doing, not by a label.
 enum class object_word : std::int8_t { none, noun1, noun2, noun3, noun4, the_player, the_location, self };
+
+// A word that names an object by what the game is doing.
+struct named_object_word {
+    const char* name;
+    object_word object;
+};
+
+// Every such word: noun1..noun4, "player", "here" and "self".
+std::span<const named_object_word> object_word_list();
 
 // What one word names in each table a word is tried against. The callers try the fields in
 // their own order, which decides what a word means when it names several things.

@@ -1,7 +1,8 @@
 # install_check.cmake: installs the build into a scratch staging directory, as a packager
 # would (DESTDIR, a prefix and --strip, as `make install` does), and checks that the binary,
-# the author's tools, the man pages, the guides and every bundled game are in place; that
-# the man page names the installed games and guides under the prefix of the install; that
+# the author's tools, the man pages, the guides, README, LICENSE and every bundled game are
+# in place; that the man pages are compressed with gzip -9n and name the installed games and
+# guides under the prefix of the install; that
 # the installed binary is stripped while the build tree's keeps its debug information; that
 # it starts the installed demonstration game, and the installed checker passes it; and that
 # uninstalling removes all of it again.
@@ -26,11 +27,18 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "install_check: cmake --install failed (${status})")
 endif()
 
-set(expected bin/narv bin/narv-check bin/narv-test bin/narv-lsp share/man/man1/narv.1
-             share/man/man1/narv-check.1 share/man/man1/narv-test.1 share/man/man1/narv-lsp.1
-             share/doc/narv/playing.md share/doc/narv/language.md
+set(man_pages narv.1 narv-check.1 narv-test.1 narv-lsp.1)
+set(documents docs/playing.md docs/language.md README.md LICENSE)
+set(expected bin/narv bin/narv-check bin/narv-test bin/narv-lsp
              share/vim/vimfiles/syntax/narv.vim share/vim/vimfiles/ftdetect/narv.vim
              share/nvim/site/syntax/narv.vim share/nvim/site/ftdetect/narv.vim)
+foreach(page IN LISTS man_pages)
+  list(APPEND expected share/man/man1/${page}.gz)
+endforeach()
+foreach(document IN LISTS documents)
+  get_filename_component(name ${document} NAME)
+  list(APPEND expected share/doc/narv/${name})
+endforeach()
 file(GLOB games RELATIVE ${SOURCE_DIR}/games ${SOURCE_DIR}/games/*.narv)
 foreach(game IN LISTS games)
   list(APPEND expected share/narv/games/${game})
@@ -40,16 +48,31 @@ foreach(path IN LISTS expected)
     message(FATAL_ERROR "install_check: ${prefix}/${path} was not installed under ${STAGE}")
   endif()
 endforeach()
-foreach(guide playing.md language.md)
-  file(READ ${SOURCE_DIR}/docs/${guide} source_text)
-  file(READ ${root}/share/doc/narv/${guide} installed_text)
+foreach(document IN LISTS documents)
+  get_filename_component(name ${document} NAME)
+  file(READ ${SOURCE_DIR}/${document} source_text)
+  file(READ ${root}/share/doc/narv/${name} installed_text)
   if(NOT installed_text STREQUAL source_text)
-    message(FATAL_ERROR "install_check: the installed ${guide} differs from docs/${guide}")
+    message(FATAL_ERROR "install_check: the installed ${name} differs from ${document}")
+  endif()
+endforeach()
+
+# Each man page is one gzip member made at the highest compression (its header's extra flags
+# are 2) with no file name and no time stamp (flags and time are 0), as gzip -9n writes it.
+foreach(page IN LISTS man_pages)
+  file(READ ${root}/share/man/man1/${page}.gz header LIMIT 10 HEX)
+  if(NOT header MATCHES "^1f8b08000000000002")
+    message(FATAL_ERROR "install_check: ${page}.gz is not compressed as gzip -9n does: ${header}")
+  endif()
+  execute_process(COMMAND gzip -dc ${root}/share/man/man1/${page}.gz
+                  RESULT_VARIABLE status OUTPUT_VARIABLE page_text_${page})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "install_check: ${page}.gz does not decompress (${status})")
   endif()
 endforeach()
 
 # The man pages name this install's directories, and nothing is left to fill in.
-file(READ ${root}/share/man/man1/narv.1 man_page)
+set(man_page "${page_text_narv.1}")
 foreach(named "${prefix}/share/narv/games/" "${prefix}/share/doc/narv/playing.md"
               "${prefix}/share/doc/narv/language.md")
   string(FIND "${man_page}" "${named}" at)
@@ -57,10 +80,9 @@ foreach(named "${prefix}/share/narv/games/" "${prefix}/share/doc/narv/playing.md
     message(FATAL_ERROR "install_check: the installed man page does not name ${named}")
   endif()
 endforeach()
-foreach(page narv.1 narv-check.1 narv-test.1 narv-lsp.1)
-  file(READ ${root}/share/man/man1/${page} page_text)
+foreach(page IN LISTS man_pages)
   foreach(stale "@NARV_" "/usr/local" "source tree")
-    string(FIND "${page_text}" "${stale}" at)
+    string(FIND "${page_text_${page}}" "${stale}" at)
     if(NOT at EQUAL -1)
       message(FATAL_ERROR "install_check: the installed ${page} still says \"${stale}\"")
     endif()

@@ -2,18 +2,15 @@
 // the load ends with the out-of-memory message and exit status 49.
 #include <gtest/gtest.h>
 
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
-#include <sstream>
 #include <string>
 
+#include "child_process.h"
 #include "loader/game_file.h"
 #include "loader/reader.h"
 #include "text/writer.h"
@@ -44,35 +41,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct load_result {
-    int status;          // exit status of the load, or -1 when it ended otherwise
-    std::string output;  // what it wrote to standard output
-};
-
 // Load `game` in a child process in which only `budget` nothrow allocations succeed. A
 // load that returns counts as status 0.
-load_result load_with_budget(const fs::path& game, long budget)
+unit_child::child_result load_with_budget(const fs::path& game, long budget)
 {
-    fs::path output_path = fs::temp_directory_path() / ("narv_oom_" + std::to_string(getpid()));
-    std::fflush(stdout);
-    pid_t child = fork();
-    if (child == 0) {
-        std::FILE* output = std::freopen(output_path.c_str(), "w", stdout);
-        if (output == nullptr || !loader::open_game_file(game.c_str())) _exit(100);
+    return unit_child::run_in_child([&game, budget] {
+        if (!loader::open_game_file(game.c_str())) _exit(100);
         text::reset_writer();
         world::restarting = 0;
         nothrow_allocations_left = budget;
         loader::read_gamefile();
-        std::fflush(stdout);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::ifstream in(output_path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    fs::remove(output_path);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    });
 }
 
 TEST(LoaderMemory, EveryFailedAllocationEndsTheLoadWithStatus49)
@@ -86,7 +65,7 @@ TEST(LoaderMemory, EveryFailedAllocationEndsTheLoadWithStatus49)
                "synonym a b\nfilter f\ngrammar look *present >look\n{+intro +eachturn\n}\n";
     }
     long budget = 0;
-    load_result result = load_with_budget(game, budget);
+    unit_child::child_result result = load_with_budget(game, budget);
     // Fail the first allocation, then the second, and so on, until the load has all it needs.
     for (; result.status == 49 && budget < 200; result = load_with_budget(game, ++budget))
         EXPECT_EQ(result.output, "\nERROR: Out of memory, can't continue.\n") << "budget " << budget;

@@ -88,10 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HoverGuide, EveryKeywordCommandAndBlockWordHasItsLine)
 {
-    for (const char* keyword : loader::keyword_names()) EXPECT_FALSE(lsp::guide_line(keyword).empty()) << keyword;
+    for (const loader::keyword_type& keyword : loader::keyword_list())
+        EXPECT_FALSE(lsp::guide_line(keyword.name).empty()) << keyword.name;
     for (const interpreter::command_type& command : interpreter::command_list())
         EXPECT_FALSE(lsp::guide_line(command.name).empty()) << command.name;
-    for (const char* word : interpreter::block_word_names()) EXPECT_FALSE(lsp::guide_line(word).empty()) << word;
+    for (const interpreter::block_word_type& word : interpreter::block_word_list())
+        EXPECT_FALSE(lsp::guide_line(word.name).empty()) << word.name;
     EXPECT_TRUE(lsp::guide_line("frobnicate").empty());
 }
 

@@ -163,7 +163,7 @@ test('Cloak is won by typing into the page, wrapped to the width of the transcri
   const screen = await screenText(page);
   assert.match(screen, />hang cloak on hook\nYou take off the cloak and hang it on the hook\./);
   assert.match(screen, /\*\*\* You have won \*\*\*/);
-  assert.match(screen, /You have scored 2 out of a possible 2, in 5 turns\./);
+  assert.match(screen, /You have scored 2 out of a possible 2, in 5 moves\./);
   assert.match(screen, /Please type S to start again, R to restore, U to undo or Q to\squit\n\n>$/);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'input');
 

@@ -3,7 +3,6 @@
 #include "check/bodies.h"
 
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,9 @@
 #include "check/source.h"
 #include "check/suggest.h"
 #include "interpreter/commands.h"
+#include "interpreter/conditions.h"
+#include "interpreter/engine.h"
+#include "loader/reader.h"
 #include "values/value.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
@@ -33,15 +35,13 @@ struct command_form {
     const char* name;
     std::size_t fewest;
 };
-constexpr command_form block_forms[] = {
-    {"if", 4},     {"ifstring", 4}, {"else", 1}, {"endif", 1},   {"endall", 1},
-    {"repeat", 1}, {"until", 4},    {"loop", 1}, {"endloop", 1}, {"break", 1},
-};
 
 const std::vector<command_form>& command_forms()
 {
     static const std::vector<command_form> forms = [] {
-        std::vector<command_form> all(std::begin(block_forms), std::end(block_forms));
+        std::vector<command_form> all;
+        for (const interpreter::block_word_type& word : interpreter::block_word_list())
+            all.push_back({word.name, static_cast<std::size_t>(word.fewest_words)});
         for (const interpreter::command_type& command : interpreter::command_list())
             all.push_back({command.name, static_cast<std::size_t>(command.fewest_words)});
         return all;
@@ -49,27 +49,28 @@ const std::vector<command_form>& command_forms()
     return forms;
 }
 
-const std::vector<std::string> numeric_operators = {"=", "==", ">", "<", "is", "isnt", "has",
-                                                    "hasnt", "!=", "<>", ">=", "=>", "<=", "=<",
-                                                    "grandof", "!grandof"};
-const std::vector<std::string> string_operators = {"==", "=", "!contains", "contains", "<>", "!="};
+const word_list numeric_operators = names_of(interpreter::numeric_operator_list());
+const word_list string_operators = names_of(interpreter::string_operator_list());
 
-// Keywords that open or fill declarations: a body line that starts with one of them is
+// A keyword that opens or fills declarations: a body line that starts with one of them is
 // usually a declaration that a body with no "}" swallowed.
-const std::vector<std::string> declaration_words = {"object", "location", "variable", "constant",
-                                                    "synonym", "filter", "grammar", "has",
-                                                    "player", "short", "long", "static"};
-
-std::vector<std::string> command_names()
+bool is_declaration_word(const std::string& word)
 {
-    std::vector<std::string> names;
-    for (const command_form& form : command_forms()) names.emplace_back(form.name);
+    const loader::keyword_type* keyword = loader::find_keyword(word.c_str());
+    return keyword && keyword->role != loader::keyword_role::ignored;
+}
+
+const word_list& command_names()
+{
+    static const word_list names = names_of(std::span<const command_form>(command_forms()));
     return names;
 }
 
+// One of the noun cells noun1..noun4, as the interpreter's word index knows them.
 bool is_noun_cell(const std::string& word)
 {
-    return word == "noun1" || word == "noun2" || word == "noun3" || word == "noun4";
+    const world::word_meaning* meaning = world::meaning_of(word.c_str());
+    return meaning && meaning->object >= world::object_word::noun1 && meaning->object <= world::object_word::noun4;
 }
 
 // The function being checked.
@@ -287,7 +288,7 @@ void check_set(const words_type& words)
                        did_you_mean(container, variable_and_constant_names()));
     }
     const std::string& op = words[2];
-    if (std::strchr("+-*/=", op[0]) == nullptr || op.empty())
+    if (op.empty() || std::strchr("+-*/=", op[0]) == nullptr)
         body_error("illegal operator \"" + op + "\" (the first character must be + - * / or =)");
     check_value(words[3]);
     if (op[0] == '/' && values::validate(words[3].c_str()) && values::read_integer(words[3].c_str()) == 0)
@@ -454,7 +455,7 @@ void check_span(const function_span& span)
     const auto& header = words_of(span.header);
     for (std::size_t index = 0; index < header.size(); index++) {
         std::string name = index == 0 ? header[0].substr(1) : header[index];
-        std::size_t room = name[0] == '+' ? world::function_name_capacity : 59;
+        std::size_t room = name[0] == '+' ? world::function_name_capacity : loader::function_part_capacity;
         if (name.size() > room)
             warning(span.header, "the function name \"" + name + "\" is longer than " + std::to_string(room) +
                                      " characters and is cut");
@@ -473,7 +474,7 @@ void check_span(const function_span& span)
         body.line = line;
         const std::string& command = source.words[0];
         bool header_inside = source.text[0] == '{';
-        bool declaration = is_one_of(declaration_words, command) && source.text[0] == command[0];
+        bool declaration = is_declaration_word(command) && source.text[0] == command[0];
         if (header_inside || declaration) {
             if (!swallow_reported)
                 error(span.header, "the body of \"" + body.name + "\" has no \"}\" before line " +

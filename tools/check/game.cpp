@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "check/bodies.h"
@@ -12,6 +13,8 @@
 #include "check/names.h"
 #include "check/source.h"
 #include "check/suggest.h"
+#include "control/meta.h"
+#include "loader/reader.h"
 #include "parser/tokenizer.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
@@ -29,9 +32,10 @@ const std::vector<std::string> hooks = {"+before", "+intro", "+eachturn", "+afte
 // The names the interpreter forms for a record: its look, movement and per-turn functions.
 const std::vector<std::string> record_functions = {"look", "movement", "eachturn"};
 
-bool is_record_keyword(const std::string& keyword)
+bool is_record_keyword(const std::string& word)
 {
-    return keyword == "object" || keyword == "location";
+    const loader::keyword_type* keyword = loader::find_keyword(word.c_str());
+    return keyword && loader::opens_record(*keyword);
 }
 
 // Reader line of each record's declaration, by record number.
@@ -56,15 +60,14 @@ bool has_capital(const std::string& word)
 // are tested before the grammar, on the first eight letters like every player word.
 void check_meta_word(long line, const std::string& first)
 {
-    static const std::vector<std::string> meta = {"quit", "q", "restart", "undo", "again", "g",
-                                                  "save", "restore", "info"};
-    for (const std::string& command : meta) {
-        if (!parser::words_match(first.c_str(), command.c_str())) continue;
+    for (const control::meta_command_type& meta : control::meta_command_list()) {
+        const std::string command = meta.name;
+        if (!parser::words_match(first.c_str(), meta.name)) continue;
         warning(line, "the interpreter's own command \"" + command + "\" takes the word \"" + first +
                           "\" before the grammar, so this statement never matches");
         return;
     }
-    if (first.compare(0, 3, "ver") == 0)
+    if (first.rfind(control::version_prefix, 0) == 0)
         warning(line, "the interpreter shows its version for every word that begins with \"ver\", "
                       "so this statement never matches");
 }
@@ -98,7 +101,7 @@ void check_statement_words(long line, const std::vector<std::string>& words)
                         "the player's commands are lower-cased");
         }
     }
-    if (objects_positions > 4)
+    if (objects_positions > world::noun_cells)
         warning(line, "more than four object positions: the fifth object is looked for but not kept");
     bool has_action = false;
     for (std::size_t index = 1; index < words.size(); index++) has_action = has_action || words[index][0] == '>';
@@ -164,8 +167,9 @@ void check_declarations()
         error(1, "a game needs at least one object for the player and one location; the "
                  "interpreter stops at start-up (status 43)");
 
-    std::unordered_map<std::string, int> first_of_label;
-    for (int number = 1; number <= world::objects && number < static_cast<int>(declared.size()); number++) {
+    std::unordered_map<std::string, std::size_t> first_of_label;
+    const auto records = static_cast<std::size_t>(world::objects);
+    for (std::size_t number = 1; number <= records && number < declared.size(); number++) {
         std::string label = world::object[number]->label;
         auto [found, fresh] = first_of_label.emplace(label, number);
         if (!fresh)
@@ -190,9 +194,8 @@ void check_declarations()
         if (lines[line].in_body || words.empty()) continue;
         if (is_record_keyword(words[0])) record++;
         if (words[0] == "player") player_line = true;
-        static const std::vector<std::string> named = {"object", "location", "variable", "constant",
-                                                       "synonym", "filter"};
-        if (words.size() >= 2 && is_one_of(named, words[0]) &&
+        const loader::keyword_type* keyword = loader::find_keyword(words[0].c_str());
+        if (words.size() >= 2 && keyword && keyword->names_entry &&
             static_cast<int>(words[1].size()) > world::name_capacity) {
             const std::string capacity = std::to_string(world::name_capacity);
             warning(line, "the name \"" + words[1] + "\" is longer than " + capacity + " characters; only its first " +
@@ -286,6 +289,10 @@ void check_reachability()
     for (const std::string& name : reached)
         if (!function_exists(name)) runnable.push_back(name);
     for (const std::string& action : actions) runnable.push_back(action);
+    // What an object's function may have been meant to be named: an action or a record's own.
+    std::vector<std::string> record_names(actions.begin(), actions.end());
+    record_names.insert(record_names.end(), record_functions.begin(), record_functions.end());
+    const word_list global_candidates(std::move(runnable)), record_candidates(std::move(record_names));
     for (const world::function_type* function = world::function_table; function; function = function->next) {
         std::string name = function->name;
         if (reached.count(name)) continue;
@@ -312,11 +319,7 @@ void check_reachability()
             if (written.size() > ending.size() && written.compare(written.size() - ending.size(), ending.size(), ending) == 0)
                 written.erase(written.size() - ending.size());
         }
-        std::vector<std::string> candidates = runnable;
-        if (function->self != 0) {
-            candidates.assign(actions.begin(), actions.end());
-            candidates.insert(candidates.end(), record_functions.begin(), record_functions.end());
-        }
+        const word_list& candidates = function->self != 0 ? record_candidates : global_candidates;
         warning(header_line_of(function), "function \"" + name + "\" is never run: no action, call or "
                                           "interpreter hook reaches it" +
                                               (form_hint.empty() ? did_you_mean(written, candidates) : form_hint));

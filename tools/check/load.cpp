@@ -1,66 +1,45 @@
-// load.cpp: the interpreter's loader run with its messages caught and given their lines.
+// load.cpp: the interpreter's loader run with its messages caught as records.
 #include "check/load.h"
 
-#include <cstring>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "check/diagnostics.h"
 #include "check/names.h"
 #include "check/source.h"
 #include "check/suggest.h"
+#include "loader/program.h"
 #include "loader/reader.h"
-#include "parser/tokenizer.h"
 #include "text/messages.h"
-#include "world/lookup.h"
 #include "world/world.h"
 
 namespace check {
 
 namespace {
 
+// A load-time message as the loader reported it, its texts copied.
 struct load_message {
-    long line;
-    std::string text;                         // as the loader formatted it
-    std::string keyword;                      // the first word of the line being read
+    text::message_kind kind;
+    span where;
+    std::string word;
+    std::int32_t number;
 };
 
 std::vector<load_message> messages;
 
-void collect(const char* message)
+void collect(const text::diagnostic& reported)
 {
-    messages.push_back({loader::current_line(), message, parser::word[0] ? parser::word[0] : ""});
+    messages.push_back({reported.kind, {reported.line, reported.column, reported.end}, reported.word,
+                        reported.number});
 }
 
-// The word a message is about: the text from the double quote that follows `opening` up to
-// `closing` (a word may itself hold double quotes, so the closing one is looked for from the end).
-std::string quoted(const std::string& text, const char* opening, const char* closing = "\"")
+// The words a line may begin with: the keywords, the directions, the elements and the
+// constants of the game.
+word_list keyword_candidates()
 {
-    std::size_t start = text.find(opening);
-    if (start == std::string::npos) return "";
-    start += std::strlen(opening);
-    std::size_t end = text.rfind(closing);
-    if (end == std::string::npos || end < start) return "";
-    return text.substr(start, end - start);
-}
-
-// The message without its markup and its "ERROR: In line N, " opening.
-std::string plain(std::string text)
-{
-    while (!text.empty() && text.front() == '^') text.erase(0, 1);
-    while (!text.empty() && text.back() == '^') text.pop_back();
-    if (text.rfind("ERROR: ", 0) == 0) text.erase(0, 7);
-    if (text.rfind("In line ", 0) == 0) {
-        std::size_t comma = text.find(", ");
-        if (comma != std::string::npos) text.erase(0, comma + 2);
-    }
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
-
-std::vector<std::string> keyword_candidates()
-{
-    std::vector<std::string> found = keyword_names();
+    std::vector<std::string> found = keyword_names().words();
     found.insert(found.end(), direction_names().begin(), direction_names().end());
     found.insert(found.end(), element_names().begin(), element_names().end());
     for (world::constant_type* constant = world::constant_table; constant; constant = constant->next)
@@ -88,36 +67,43 @@ long end_of_indented_body(long header)
     return static_cast<long>(lines.size()) - 1;
 }
 
-std::string unknown_keyword(const load_message& message, const std::string& word)
+// The finding's text for one load-time message; `keywords` are the keyword candidates.
+std::string text_for(const load_message& message, const word_list& keywords)
 {
-    if (word != message.keyword)
+    const std::string& word = message.word;
+    switch (message.kind) {
+    case text::message_kind::unknown_keyword:
+        if (word[0] == '}') return "\"" + word + "\" outside any function body: no header opens a body here";
+        return "unknown keyword \"" + word + "\"" + did_you_mean(word, keywords);
+    case text::message_kind::unknown_attribute:
         return "unknown attribute \"" + word + "\"" + did_you_mean(word, attribute_names());
-    if (word[0] == '}') return "\"" + word + "\" outside any function body: no header opens a body here";
-    return "unknown keyword \"" + word + "\"" + did_you_mean(word, keyword_candidates());
-}
-
-// The finding for one load-time message.
-std::string finding_for(const load_message& message)
-{
-    const std::string& text = message.text;
-    std::string word;
-    for (const char* opening : {"keyword \"", "item \"", "container \""})
-        if (word.empty()) word = quoted(text, opening);
-    if (word.empty()) word = quoted(text, "\"", "\" keyword with");
-    if (text.find("unknown keyword") != std::string::npos) return unknown_keyword(message, word);
-    if (text.find("keyword with insufficient parameters") != std::string::npos &&
-        (word == "object" || word == "location"))
-        return "\"" + word + "\" needs a label and at least one name; the interpreter stops here (status 46)";
-    if (text.find("insufficient parameters") != std::string::npos)
+    case text::message_kind::unnamed_record:
+        return "\"" + word + "\" needs a label and at least one name; the interpreter stops here (status " +
+               std::to_string(loader::exit_unnamed_object) + ")";
+    case text::message_kind::too_few_words:
         return "\"" + word + "\" keyword with too few words";
-    if (text.find("reference to undefined item") != std::string::npos)
+    case text::message_kind::unknown_exit_target:
         return "exit to \"" + word + "\", which no record is labelled" + did_you_mean(word, label_names());
-    if (text.find("Maximum number of objects") != std::string::npos)
-        return "more than 499 objects and locations; the interpreter stops here (status 47)";
-    if (text.find("reference to undefined container") != std::string::npos)
+    case text::message_kind::too_many_objects:
+        return "more than " + std::to_string(message.number) +
+               " objects and locations; the interpreter stops here (status " +
+               std::to_string(loader::exit_too_many_objects) + ")";
+    case text::message_kind::unknown_value:
         return "value \"" + word + "\" names nothing; the element is set to 0 and the interpreter "
                "shows an error at every start" + did_you_mean(word, value_word_names());
-    return plain(text);
+    case text::message_kind::function_before_record:
+        return "non-global function before object or location";
+    case text::message_kind::property_before_record:
+        return "\"" + word + "\" property before any object or location";
+    case text::message_kind::no_such_element:
+        return "constant \"" + word + "\" names no element (" + std::to_string(message.number) + ")";
+    case text::message_kind::element_out_of_range:
+        return "element index \"" + word + "\" is " + std::to_string(message.number) +
+               ", out of the range 0 to " + std::to_string(world::element_count - 1);
+    case text::message_kind::run_time_error:
+        break;
+    }
+    return "the interpreter reports an error while it reads this line";
 }
 
 }  // namespace
@@ -125,11 +111,11 @@ std::string finding_for(const load_message& message)
 void load_game()
 {
     messages.clear();
-    text::error_listener = collect;
+    text::diagnostic_listener = collect;
     loader::keep_going = true;
     loader::read_gamefile();
     loader::keep_going = false;
-    text::error_listener = nullptr;
+    text::diagnostic_listener = nullptr;
 }
 
 void report_load_messages()
@@ -140,21 +126,31 @@ void report_load_messages()
     for (long line = 1; line < static_cast<long>(lines.size()); line++) {
         if (lines[line].in_body || !indented_header(line)) continue;
         long end = end_of_indented_body(line);
-        error(line, "function header after a blank: \"{\" must be the first character of the "
-                    "line, so this line and its body (to line " +
-                        std::to_string(physical_line(end)) + ") are read as declarations");
+        finding found;
+        const int column = static_cast<int>(lines[line].text.find('{')) + 1;
+        found.where = {line, column, column + static_cast<int>(words_of(line)[0].size())};
+        found.code = "indented-header";
+        found.text = "function header after a blank: \"{\" must be the first character of the "
+                     "line, so this line and its body (to line " + std::to_string(physical_line(end)) +
+                     ") are read as declarations";
+        report(std::move(found));
         swallowed.emplace_back(line, end);
         line = end;
     }
+    const word_list keywords = keyword_candidates();
     for (const load_message& message : messages) {
         bool explained = false;
         for (auto [first, last] : swallowed)
-            if (message.line >= first && message.line <= last) explained = true;
+            if (message.where.line >= first && message.where.line <= last) explained = true;
         if (explained) continue;
         // A piece of a line cut at the line capacity is read as a line of its own.
-        long line = message.line;
+        long line = message.where.line;
         bool piece = line > 1 && line < static_cast<long>(lines.size()) && lines[line - 1].text.back() != '\n';
-        error(line, finding_for(message) + (piece ? " (in the part past the line capacity)" : ""));
+        finding found;
+        found.where = message.where;
+        found.code = text::code_of(message.kind);
+        found.text = text_for(message, keywords) + (piece ? " (in the part past the line capacity)" : "");
+        report(std::move(found));
     }
     messages.clear();
 }

@@ -9,6 +9,7 @@
 
 #include "check/analyse.h"
 #include "check/diagnostics.h"
+#include "common/options.h"
 #include "loader/game_file.h"
 
 namespace {
@@ -17,9 +18,21 @@ constexpr int status_clean = 0;
 constexpr int status_errors = 1;
 constexpr int status_trouble = 2;             // a file that cannot be read, or bad usage
 
+constexpr char usage_line[] = "usage: narv-check [--strict] GAMEFILE...\n";
+
+// The rest of the answer to -h and --help.
+constexpr char help_details[] =
+    "Reads each NARV game file as narv does and reports its mistakes, one line each.\n"
+    "\n"
+    "  --strict     count warnings as errors for the exit status\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 no errors, 1 a file has errors, 2 a file unreadable or bad usage.\n";
+
 void usage()
 {
-    std::fputs("usage: narv-check [--strict] GAMEFILE...\n", stderr);
+    std::fputs(usage_line, stderr);
 }
 
 // Check one game file and write its findings; returns the counts. The interpreter's world
@@ -77,14 +90,13 @@ std::string plural(int count, const char* word)
 
 int main(int argc, char** argv)
 {
+    if (tools::answer_help_or_version(argc, argv, "narv-check", usage_line, help_details))
+        return status_clean;
     bool strict = false;
     std::vector<const char*> files;
     for (int index = 1; index < argc; index++) {
         if (std::strcmp(argv[index], "--strict") == 0) {
             strict = true;
-        } else if (std::strcmp(argv[index], "--help") == 0) {
-            usage();
-            return status_clean;
         } else if (argv[index][0] == '-' && argv[index][1] != '\0') {
             std::fprintf(stderr, "narv-check: unknown option %s\n", argv[index]);
             usage();

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "check/suggest.h"
 #include "world/world.h"
 
 namespace check {
@@ -23,13 +24,13 @@ bool function_with_prefix(const std::string& prefix);
 bool function_exists(const std::string& name);
 
 // Every declared function name, every label, every variable and constant name.
-const std::vector<std::string>& function_names();
-const std::vector<std::string>& label_names();
-std::vector<std::string> variable_and_constant_names();
+const word_list& function_names();
+const word_list& label_names();
+const word_list& variable_and_constant_names();
 
 // Every word a value may be: the fixed words, references, labels, attributes, elements,
 // directions, variables and constants (the candidates for a misspelt value).
-std::vector<std::string> value_word_names();
+const word_list& value_word_names();
 
 // The reader line of the header that declares function record `function`, 0 if unknown.
 long header_line_of(const world::function_type* function);

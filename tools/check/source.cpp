@@ -5,21 +5,23 @@
 #include <cstring>
 
 #include "loader/game_file.h"
+#include "loader/reader.h"
 #include "parser/tokenizer.h"
 #include "world/fields.h"
 #include "world/world.h"
 
 namespace check {
 
-std::vector<source_line> lines;
+line_table lines;
 std::string unread_last_line;
 std::vector<function_span> spans;
 
 namespace {
 
-bool is_declaration(const char* keyword)
+bool is_declaration(const char* word)
 {
-    return std::strcmp(keyword, "object") == 0 || std::strcmp(keyword, "location") == 0;
+    const loader::keyword_type* keyword = loader::find_keyword(word);
+    return keyword && loader::opens_record(*keyword);
 }
 
 // The first word past the word limit of a line that `encapsulate` has just cut: the words the

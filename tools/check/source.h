@@ -17,8 +17,17 @@ struct source_line {
     bool in_body = false;                     // part of a function body (its "}" included)
 };
 
-// The lines, indexed by the reader's line number from 1 (entry 0 is empty).
-extern std::vector<source_line> lines;
+// The lines, indexed by the reader's line number from 1 (entry 0 is empty). Line numbers are
+// signed, as the reader counts them, so the table takes them as they are.
+struct line_table : std::vector<source_line> {
+    using base = std::vector<source_line>;
+    source_line& operator[](long line) { return base::operator[](static_cast<std::size_t>(line)); }
+    const source_line& operator[](long line) const
+    {
+        return base::operator[](static_cast<std::size_t>(line));
+    }
+};
+extern line_table lines;
 extern std::string unread_last_line;          // a last line without a line feed, never read
 
 // A function header with its body.

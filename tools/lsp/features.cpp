@@ -308,7 +308,8 @@ json completion(const document_type& document, const json& position)
         if (earlier.empty()) {
             for (const interpreter::command_type& command : interpreter::command_list())
                 list.add(command.name, item_kind::keyword, "command");
-            for (const char* word : interpreter::block_word_names()) list.add(word, item_kind::keyword, "block word");
+            for (const interpreter::block_word_type& word : interpreter::block_word_list())
+                list.add(word.name, item_kind::keyword, "block word");
         } else if ((earlier[0] == "execute" || earlier[0] == "break") && earlier.size() == 1) {
             list.add_symbols(document, {"function"});
         } else {
@@ -317,7 +318,7 @@ json completion(const document_type& document, const json& position)
     } else if (!earlier.empty() && earlier[0][0] == '{') {
         return json::array();                 // the names of a header are the author's own
     } else if (earlier.empty()) {
-        for (const char* keyword : loader::keyword_names()) list.add(keyword, item_kind::keyword, "keyword");
+        for (const loader::keyword_type& keyword : loader::keyword_list()) list.add(keyword.name, item_kind::keyword, "keyword");
         list.add_all(world::direction_list(), item_kind::member, "exit");
         list.add_all(world::element_list(), item_kind::member, "element");
         list.add_symbols(document, {"constant"});

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/options.h"
 #include "interpreter/commands.h"
 #include "interpreter/engine.h"
 #include "loader/reader.h"
@@ -33,13 +34,10 @@ int time_limit_ms = 10000;                    // how long one analysis may run
 bool initialized = false;                     // "initialize" has been answered
 bool shutting_down = false;                   // "shutdown" has been answered
 
-void usage(std::FILE* to)
-{
-    std::fputs("usage: narv-lsp [--debounce=MS] [--time-limit=SECONDS] | --words\n"
-               "The language server of NARV games; it speaks the Language Server Protocol on\n"
-               "standard input and output. See narv-lsp(1).\n",
-               to);
-}
+constexpr const char* usage_line = "usage: narv-lsp [--debounce=MS] [--time-limit=SECONDS] | --words\n";
+constexpr const char* help_details =
+    "The language server of NARV games: it speaks the Language Server Protocol on standard\n"
+    "input and output. See narv-lsp(1).\n";
 
 long now_ms()
 {
@@ -246,9 +244,9 @@ bool handle(const std::string& content, int& exit_status)
 void write_words()
 {
     json words;
-    for (const char* keyword : loader::keyword_names()) words["keywords"].push_back(keyword);
+    for (const loader::keyword_type& keyword : loader::keyword_list()) words["keywords"].push_back(keyword.name);
     for (const interpreter::command_type& command : interpreter::command_list()) words["commands"].push_back(command.name);
-    for (const char* block : interpreter::block_word_names()) words["blocks"].push_back(block);
+    for (const interpreter::block_word_type& block : interpreter::block_word_list()) words["blocks"].push_back(block.name);
     for (const world::named_value& entry : world::attribute_list()) words["attributes"].push_back(entry.name);
     for (const world::named_value& entry : world::direction_list()) words["directions"].push_back(entry.name);
     for (const world::named_value& entry : world::element_list()) words["elements"].push_back(entry.name);
@@ -270,16 +268,9 @@ bool number_option(const char* argument, const char* name, int& value, int scale
 
 int main(int argc, char** argv)
 {
+    if (tools::answer_help_or_version(argc, argv, "narv-lsp", usage_line, help_details)) return status_clean;
     for (int index = 1; index < argc; index++) {
         const char* argument = argv[index];
-        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
-            usage(stdout);
-            return status_clean;
-        }
-        if (std::strcmp(argument, "--version") == 0) {
-            std::printf("narv-lsp %s\n", NARV_VERSION);
-            return status_clean;
-        }
         if (std::strcmp(argument, "--words") == 0) {
             write_words();
             return status_clean;
@@ -288,7 +279,7 @@ int main(int argc, char** argv)
         if (!number_option(argument, "--debounce=", debounce_ms, 1) &&
             !number_option(argument, "--time-limit=", time_limit_ms, 1000)) {
             std::fprintf(stderr, "narv-lsp: unknown option %s\n", argument);
-            usage(stderr);
+            std::fputs(usage_line, stderr);
             return status_usage;
         }
     }

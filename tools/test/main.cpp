@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/options.h"
 #include "loader/game_file.h"
 #include "test/run.h"
 #include "test/walkthrough.h"
@@ -24,10 +25,27 @@ constexpr int status_trouble = 2;             // unreadable files or bad usage
 
 constexpr std::size_t shown_lines = 40;       // lines of output shown for a failed check
 
+constexpr char usage_line[] =
+    "usage: narv-test GAMEFILE WALKTHROUGH... [--seed N] [--columns N] [--lines N] [--jobs N]\n";
+
+// The rest of the answer to -h and --help.
+constexpr char help_details[] =
+    "Plays GAMEFILE once for each test of the walkthroughs and checks what each typed\n"
+    "line prints.\n"
+    "\n"
+    "  --seed N     seed the random generator with N (1 by default)\n"
+    "  --columns N  the screen width (79 by default, at least 30)\n"
+    "  --lines N    the screen depth, for tests of the pager (at least 10)\n"
+    "  --jobs N     run at most N tests at once (by default one per processor)\n"
+    "  -h, --help   show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 every test passed, 1 a test failed, 2 a file cannot be read, a\n"
+    "walkthrough line is malformed, or bad usage.\n";
+
 void usage()
 {
-    std::fputs("usage: narv-test GAMEFILE WALKTHROUGH... [--seed N] [--columns N] [--lines N] [--jobs N]\n",
-               stderr);
+    std::fputs(usage_line, stderr);
 }
 
 // The number in `text` from `low` to `high`; false when it is none.
@@ -106,6 +124,8 @@ bool report(const walkthrough::test_case& test, const run::outcome& result)
 
 int main(int argc, char** argv)
 {
+    if (tools::answer_help_or_version(argc, argv, "narv-test", usage_line, help_details))
+        return status_passed;
     run::settings chosen;
     long long jobs = sysconf(_SC_NPROCESSORS_ONLN);
     std::vector<std::string> files;
@@ -134,9 +154,6 @@ int main(int argc, char** argv)
                 return status_trouble;
             }
             index++;
-        } else if (argument == "--help") {
-            usage();
-            return status_passed;
         } else if (argument.size() > 1 && argument[0] == '-') {
             std::fprintf(stderr, "narv-test: unknown option %s\n", argument.c_str());
             usage();

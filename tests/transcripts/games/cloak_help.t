@@ -41,7 +41,7 @@ cloak, south. This game knows these words:
   look (l), examine (x), look at, read, inventory (i), take (get), pick up
   drop, put down, wear, put on, take off, remove, hang ... on, put ... on
   north, south, east, west (n, s, e, w), up, down (u, d)
-  score, hint, about, help
+  wait (z), score, hint, about, help
 These work in every game: save and restore (with a name if you like: save
 foyer), undo (takes back one move), again (g), restart, quit (q) and info.
 Line editing and a command history: start the game as rlwrap narv GAMEFILE.
@@ -68,7 +68,7 @@ not linger in the dark bar: every move there scuffs the sawdust on its floor.
 >Go to the cloakroom, west of the foyer, and hang the cloak on the hook. And do
 not linger in the dark bar: every move there scuffs the sawdust on its floor.
 
->You have scored 0 out of a possible 2, in 1 turn.
+>You have scored 0 out of a possible 2, in 1 move.
 
 >
 Foyer of the Opera House

@@ -80,7 +80,7 @@ the message remain. You can just make out the words:
 
                              *** You have lost ***
 
-You have scored 0 out of a possible 2, in 10 turns.
+You have scored 0 out of a possible 2, in 10 moves.
 
 Please type S to start again, R to restore, U to undo or Q to quit
 

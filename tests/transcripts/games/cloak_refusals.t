@@ -56,7 +56,7 @@ your way back north.
 >It is far too dark in here to read anything.
 You blunder about in the dark, scuffing the sawdust under your feet.
 
->You have scored 0 out of a possible 2, in 5 turns.
+>You have scored 0 out of a possible 2, in 5 moves.
 
 >
 Foyer of the Opera House
@@ -66,4 +66,4 @@ north open onto the street, where you have just left the rain behind.
 
 >
 Are you sure you want to quit? >
-You have scored 0 out of a possible 2, in 6 turns.
+You have scored 0 out of a possible 2, in 6 moves.

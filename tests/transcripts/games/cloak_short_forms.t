@@ -107,6 +107,6 @@ You stand in a wide hall hung with crimson and gold, its floor a chequerboard
 of black and white marble. Doors lead south and west. The main doors to the
 north open onto the street, where you have just left the rain behind.
 
->You have scored 1 out of a possible 2, in 19 turns.
+>You have scored 1 out of a possible 2, in 19 moves.
 
 >END OF FILE

@@ -54,7 +54,7 @@ message in the sawdust that covers the floor.
 
 [YOUR SCORE JUST WENT UP BY 1 POINT]
 
-You have scored 2 out of a possible 2, in 5 turns.
+You have scored 2 out of a possible 2, in 5 moves.
 
 Please type S to start again, R to restore, U to undo or Q to quit
 

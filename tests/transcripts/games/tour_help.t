@@ -94,7 +94,7 @@ bell, take key, north. This game knows these words:
   light, wear, remove, sit on, stand up, listen, ring, enter, leave
   say ... (to ...), ask ... about ..., give ... to ..., turn dial to ...
   north, south, east, west, up, down, in, out (n, s, e, w, u, d)
-  brief, full, score, hint, about, help
+  wait (z), brief, full, score, hint, about, help
 These work in every game: save and restore (with a name if you like: save
 cellar), undo (takes back one move), again (g), restart, quit (q) and info.
 Line editing and a command history: start the game as rlwrap narv GAMEFILE.
