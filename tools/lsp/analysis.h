@@ -17,11 +17,13 @@ namespace lsp {
 //                 byte from 1 and `end` one past the last (column 0: the whole line)
 //   symbols:     [{key, name, kind, line, column, end, last, container, detail}]: what the
 //                 game declares; `key` is what occurrences refer to ("label:cloak",
-//                 "function:examine_cloak", "variable:x", "constant:oil", "action:take"),
-//                 `last` the last line it spans, `detail` the hover text
-//   occurrences: [[line, column, end, key], ...]: every word that names a symbol or an
-//                 attribute ("attribute:DARK"), the declarations included
+//                 "function:examine_cloak", "variable:x", "constant:oil"), `last` the
+//                 last line it spans, `detail` the hover text
+//   occurrences: [[line, column, end, key], ...]: every word that names a symbol, an
+//                 attribute ("attribute:DARK") or an action ("action:take"), the
+//                 declarations included
 //   bodies:      [[header, last], ...]: the lines of each function, its header first
+//   actions:     {action: [function keys]}: the functions each action of the grammar runs
 struct analysis_type {
     bool finished = false;                    // false: the child crashed, hung or said nothing
     std::string failure;                      // why it did not finish

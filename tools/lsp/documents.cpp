@@ -96,7 +96,11 @@ void index_occurrences(document_type& document)
 {
     document.occurrences_of.clear();
     document.occurrences_on.clear();
+    document.symbol_at.clear();
     if (!document.analysis.finished) return;
+    const nlohmann::json& symbols = document.analysis.data["symbols"];
+    for (std::size_t index = 0; index < symbols.size(); index++)
+        document.symbol_at.emplace(symbols[index]["key"].get<std::string>(), index);
     const nlohmann::json& occurrences = document.analysis.data["occurrences"];
     for (std::size_t index = 0; index < occurrences.size(); index++) {
         const nlohmann::json& entry = occurrences[index];

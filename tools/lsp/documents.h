@@ -25,6 +25,7 @@ struct document_type {
     running_analysis running;                 // the analysis under way, if any
     std::unordered_map<std::string, std::vector<std::size_t>> occurrences_of;  // key -> entries
     std::unordered_map<long, std::vector<std::size_t>> occurrences_on;         // line -> entries
+    std::unordered_map<std::string, std::size_t> symbol_at;                   // key -> symbol
 };
 
 // The open documents by their URI.
@@ -44,7 +45,7 @@ std::string_view line_text(const document_type& document, long line);
 long utf16_column(std::string_view line, long byte);
 long byte_column(std::string_view line, long utf16);
 
-// Index the occurrences of the document's analysis by key and by line.
+// Index the symbols of the document's analysis by key and its occurrences by key and by line.
 void index_occurrences(document_type& document);
 
 }  // namespace lsp

@@ -21,7 +21,7 @@ using nlohmann::json;
 
 // The protocol's kinds of symbols and of completion items that the server uses.
 namespace symbol_kind {
-constexpr int module = 2, ns = 3, function = 12, variable = 13, constant = 14, object = 19, event = 24;
+constexpr int ns = 3, function = 12, variable = 13, constant = 14, object = 19, event = 24;
 }
 namespace item_kind {
 constexpr int text = 1, function = 3, variable = 6, module = 9, property = 10, keyword = 14, constant = 21,
@@ -86,9 +86,8 @@ const json* occurrence_at(const document_type& document, const json& position)
 
 const json* symbol_of(const document_type& document, const std::string& key)
 {
-    for (const json& symbol : document.analysis.data["symbols"])
-        if (symbol["key"] == key) return &symbol;
-    return nullptr;
+    auto found = document.symbol_at.find(key);
+    return found == document.symbol_at.end() ? nullptr : &document.analysis.data["symbols"][found->second];
 }
 
 // The keys whose declarations a key leads to: itself, or an action's functions.
