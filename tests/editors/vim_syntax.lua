@@ -1,6 +1,7 @@
--- The Vim syntax file of editors/vim, loaded by headless Neovim on the fixture sample.narv:
--- it loads without an error, the file type is detected, and sample positions get their
--- syntax groups. Run by tests/editors/neovim with the run-time path set.
+-- The Vim files of editors/vim in headless Neovim: on the fixture sample.narv the syntax file
+-- loads without an error, the file type is detected and sample positions get their syntax
+-- groups; on a game with a mistake, :make runs narv-check and the quickfix list holds the
+-- finding. Run by tests/editors/neovim with the run-time path set.
 local failures = {}
 local function check(condition, message)
   if not condition then table.insert(failures, message) end
@@ -71,9 +72,22 @@ for _, case in ipairs(cases) do
   check(found == case[3], string.format('%q on the line %q: %s, not %s', case[2], case[1], found, case[3]))
 end
 
+-- :make with the compiler the file type sets.
+vim.cmd('edit ' .. vim.fn.fnameescape(os.getenv('NARV_GAME')))
+check(vim.bo.makeprg:find('narv-check', 1, true), 'makeprg: ' .. vim.bo.makeprg)
+vim.cmd('silent make')
+local listed = vim.fn.getqflist()
+local valid = vim.tbl_filter(function(entry) return entry.valid == 1 end, listed)
+if check(#valid == 1, 'quickfix: ' .. vim.inspect(listed)) then
+  local mistake = vim.fn.search('^has IGNITBLE$', 'n')
+  check(valid[1].lnum == mistake and valid[1].type == 'e', 'quickfix entry: ' .. vim.inspect(valid[1]))
+  check(valid[1].text:find('unknown attribute "IGNITBLE"', 1, true), 'quickfix text: ' .. valid[1].text)
+  check(vim.fn.bufname(valid[1].bufnr) == os.getenv('NARV_GAME'), 'quickfix file: ' .. vim.fn.bufname(valid[1].bufnr))
+end
+
 if #failures > 0 then
   io.stderr:write(table.concat(failures, '\n') .. '\n')
   vim.cmd('cquit 1')
 end
-io.stdout:write(#cases .. ' positions have their syntax groups\n')
+io.stdout:write(#cases .. ' positions have their syntax groups, and :make lists the finding\n')
 vim.cmd('qall!')
