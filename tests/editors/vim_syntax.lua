@@ -72,6 +72,32 @@ for _, case in ipairs(cases) do
   check(found == case[3], string.format('%q on the line %q: %s, not %s', case[2], case[1], found, case[3]))
 end
 
+-- Every fixed word of the interpreter has its group, in a line of the kind it begins.
+local words = vim.fn.json_decode(vim.fn.system({os.getenv('NARV_LSP'), '--words'}))
+local kinds = {
+  {'commands', function(word) return {'{f', word, '}'} end, 2, 'narvCommand'},
+  {'blocks', function(word) return {'{f', word, '}'} end, 2, 'narvBlock'},
+  {'attributes', function(word) return {'{f', 'ensure lamp has ' .. word, '}'} end, 2, 'narvAttribute'},
+  {'directions', function(word) return {word .. ' hut'} end, 1, 'narvDirection'},
+  {'elements', function(word) return {word .. ' 1'} end, 1, 'narvElement'},
+  {'keywords', function(word) return {word .. ' x'} end, 1, nil},
+}
+for _, kind in ipairs(kinds) do
+  local name, lines_of, row, group = kind[1], kind[2], kind[3], kind[4]
+  check(#(words[name] or {}) > 0, 'narv-lsp --words names no ' .. name)
+  for _, word in ipairs(words[name] or {}) do
+    -- A buffer of its own for each line: the syntax is worked out afresh for it.
+    local text = lines_of(word)
+    vim.api.nvim_set_current_buf(vim.api.nvim_create_buf(false, true))
+    vim.api.nvim_buf_set_lines(0, 0, -1, false, text)
+    vim.bo.filetype = 'narv'
+    local column = text[row]:find(word, 1, true)
+    local found = vim.fn.synIDattr(vim.fn.synID(row, column, 1), 'name')
+    local wanted = group or ({narvDeclaration = true, narvProperty = true, narvGrammarWord = true})[found] and found
+    check(found == wanted, string.format('%s: %q is %q, not %s (line %q, column %d)', name, word, found, group or 'a keyword', text[row], column))
+  end
+end
+
 -- :make with the compiler the file type sets.
 vim.cmd('edit ' .. vim.fn.fnameescape(os.getenv('NARV_GAME')))
 check(vim.bo.makeprg:find('narv-check', 1, true), 'makeprg: ' .. vim.bo.makeprg)

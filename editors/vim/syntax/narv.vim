@@ -29,6 +29,23 @@ syntax match narvEscape /\\["n\\]/ contained
 syntax match narvMarkup /<[^>"]*>\|[\^~<>]/ contained
 syntax match narvComment /[#;].*$/
 
+" Values, in bodies and property lines; a keyword that begins a line, defined below, wins
+" over a value of the same spelling ("player").
+syntax cluster narvValues contains=narvNumber,narvAttribute,narvBuiltin,narvPlayerWord,narvScope,narvFixed
+syntax match narvNumber /\%(^\|[ \t,:(]\)\@<=[-+]\=\d\+\ze\%($\|[ \t,:#;)]\)/
+call s:words('narvAttribute', ['VISITED', 'DARK', 'ON_WATER', 'UNDER_WATER', 'WITHOUT_AIR',
+      \ 'OUTDOORS', 'MID_AIR', 'TIGHT_ROPE', 'POLLUTED', 'SOLVED', 'MID_WATER', 'DARKNESS',
+      \ 'CLOSED', 'LOCKED', 'DEAD', 'IGNITABLE', 'WORN', 'CONCEALING', 'LUMINOUS', 'WEARABLE',
+      \ 'CLOSABLE', 'LOCKABLE', 'ANIMATE', 'LIQUID', 'CONTAINER', 'SURFACE', 'PLURAL', 'FLAMMABLE',
+      \ 'BURNING', 'LOCATION', 'ON', 'DAMAGED', 'FEMALE', 'POSSESSIVE', 'OUT_OF_REACH', 'TOUCHED',
+      \ 'SCORED', 'SITTING', 'CUSTOM1', 'CUSTOM2', 'CUSTOM3', 'CUSTOM4', 'CUSTOM5'], '')
+call s:words('narvBuiltin', ['COMPASS', 'TOTAL_MOVES', 'TIME', 'SCORE', 'INTERNAL_VERSION',
+      \ 'DISPLAY_MODE', 'MAX_RAND', 'ARGUMENT'], '')
+call s:words('narvPlayerWord', ['noun[1-4]', 'player', 'here', 'self', '\$text', '\$integer'], '')
+call s:words('narvScope', ['\*present', '\*held', '\*here', '\*anywhere'], '')
+call s:words('narvFixed', ['objects', 'screen_width', 'screen_depth', 'destination', 'scenery',
+      \ 'heavy', 'interpreter', 'random', 'true', 'false', 'null', 'nowhere'], '')
+
 " Declarations and properties, outside the bodies.
 call s:leading('narvDeclaration', ['object', 'location'], 'nextgroup=narvLabel skipwhite')
 call s:leading('narvDeclaration', ['variable'], 'nextgroup=narvVariableName skipwhite')
@@ -70,22 +87,6 @@ call s:words('narvOperator', ['=', '==', '!=', '<>', '>=', '=>', '<=', '=<', '<'
       \ 'contains', '!contains', 'to'], 'contained')
 syntax match narvMacro /{[^ \t,:#;"}]*}\=/ contained
 syntax match narvElementReference /([^ \t,:#;")]*)\=/ contained
-
-" Values, in bodies and property lines.
-syntax cluster narvValues contains=narvNumber,narvAttribute,narvBuiltin,narvPlayerWord,narvScope,narvFixed
-syntax match narvNumber /\%(^\|[ \t,:(]\)\@<=[-+]\=\d\+\ze\%($\|[ \t,:#;)]\)/
-call s:words('narvAttribute', ['VISITED', 'DARK', 'ON_WATER', 'UNDER_WATER', 'WITHOUT_AIR',
-      \ 'OUTDOORS', 'MID_AIR', 'TIGHT_ROPE', 'POLLUTED', 'SOLVED', 'MID_WATER', 'DARKNESS',
-      \ 'CLOSED', 'LOCKED', 'DEAD', 'IGNITABLE', 'WORN', 'CONCEALING', 'LUMINOUS', 'WEARABLE',
-      \ 'CLOSABLE', 'LOCKABLE', 'ANIMATE', 'LIQUID', 'CONTAINER', 'SURFACE', 'PLURAL', 'FLAMMABLE',
-      \ 'BURNING', 'LOCATION', 'ON', 'DAMAGED', 'FEMALE', 'POSSESSIVE', 'OUT_OF_REACH', 'TOUCHED',
-      \ 'SCORED', 'SITTING', 'CUSTOM1', 'CUSTOM2', 'CUSTOM3', 'CUSTOM4', 'CUSTOM5'], '')
-call s:words('narvBuiltin', ['COMPASS', 'TOTAL_MOVES', 'TIME', 'SCORE', 'INTERNAL_VERSION',
-      \ 'DISPLAY_MODE', 'MAX_RAND', 'ARGUMENT'], '')
-call s:words('narvPlayerWord', ['noun[1-4]', 'player', 'here', 'self', '\$text', '\$integer'], '')
-call s:words('narvScope', ['\*present', '\*held', '\*here', '\*anywhere'], '')
-call s:words('narvFixed', ['objects', 'screen_width', 'screen_depth', 'destination', 'scenery',
-      \ 'heavy', 'interpreter', 'random', 'true', 'false', 'null', 'nowhere'], '')
 
 highlight default link narvComment Comment
 highlight default link narvString String
