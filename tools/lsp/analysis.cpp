@@ -313,13 +313,6 @@ json findings_json()
 
 /* In the server: the child's life. */
 
-long now_ms()
-{
-    timespec clock{};
-    clock_gettime(CLOCK_MONOTONIC, &clock);
-    return clock.tv_sec * 1000L + clock.tv_nsec / 1000000L;
-}
-
 // Write all of `text` to `descriptor`; false when it could not.
 bool write_all(int descriptor, const char* text, std::size_t size)
 {
@@ -411,6 +404,13 @@ bool describe_open_game(int channel)
                                 {"bodies", bodies},
                                 {"actions", action_functions()}});
     return write_all(channel, rest.data(), rest.size());
+}
+
+long now_ms()
+{
+    timespec clock{};
+    clock_gettime(CLOCK_MONOTONIC, &clock);
+    return clock.tv_sec * 1000L + clock.tv_nsec / 1000000L;
 }
 
 bool start_analysis(const std::string& text, int time_limit_ms, running_analysis& running)

@@ -54,6 +54,9 @@ bool continue_analysis(running_analysis& running, int wait_ms, analysis_type& re
 // Stop an analysis of a text that has changed since.
 void cancel_analysis(running_analysis& running);
 
+// The monotonic clock in milliseconds, which the time limits and the quiet times count on.
+long now_ms();
+
 // In the child: analyse the open game file and write its findings, a line feed and the rest
 // of the description above to `channel`; false when the writing failed.
 bool describe_open_game(int channel);

@@ -2,7 +2,6 @@
 // references, hover, completion and the outline for any editor with an LSP client.
 #include <poll.h>
 #include <signal.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,13 +37,6 @@ constexpr const char* usage_line = "usage: narv-lsp [--debounce=MS] [--time-limi
 constexpr const char* help_details =
     "The language server of NARV games: it speaks the Language Server Protocol on standard\n"
     "input and output. See narv-lsp(1).\n";
-
-long now_ms()
-{
-    timespec clock{};
-    clock_gettime(CLOCK_MONOTONIC, &clock);
-    return clock.tv_sec * 1000L + clock.tv_nsec / 1000000L;
-}
 
 void publish(const lsp::document_type& document, const lsp::analysis_type& analysis)
 {
@@ -95,7 +87,7 @@ void progress(lsp::document_type& document, int wait_ms)
 // start or time limit, or -1 when nothing waits.
 int start_due()
 {
-    long now = now_ms();
+    long now = lsp::now_ms();
     long next = -1;
     auto sooner = [&](long wait) {
         if (next < 0 || wait < next) next = std::max(0L, wait);
@@ -139,7 +131,7 @@ void notification(const std::string& method, const json& params)
         lsp::set_text(document, item.at("text").get<std::string>());
         document.version = item.value("version", 0LL);
         document.dirty = true;
-        document.due_ms = now_ms();
+        document.due_ms = lsp::now_ms();
     } else if (method == "textDocument/didChange") {
         auto found = lsp::documents.find(params.at("textDocument").at("uri").get<std::string>());
         if (found == lsp::documents.end()) return;
@@ -148,7 +140,7 @@ void notification(const std::string& method, const json& params)
             if (!lsp::apply_change(document, change)) std::fputs("narv-lsp: a change that does not fit the text\n", stderr);
         document.version = params["textDocument"].value("version", document.version + 1);
         document.dirty = true;
-        document.due_ms = now_ms() + debounce_ms;
+        document.due_ms = lsp::now_ms() + debounce_ms;
     } else if (method == "textDocument/didClose") {
         std::string uri = params.at("textDocument").at("uri").get<std::string>();
         auto found = lsp::documents.find(uri);
