@@ -19,8 +19,8 @@ narv_install() {
 }
 
 # narv_ensure_toolchain [build]: installs what building needs when some of it is missing and
-# we may (root with apt-get): cmake, g++, make and nlohmann-json (narv-lsp reads and writes
-# JSON with it), and for the tests GoogleTest, python3 (the ctest case layers/includes runs
+# we may (root with apt-get): cmake, g++, make and nlohmann-json (narv-check and narv-lsp
+# write and read JSON with it), and for the tests GoogleTest, python3 (the ctest case layers/includes runs
 # scripts/layers, and is left out of a tree configured without it), neovim, node and npm
 # (the editor files' tests). With "build" the test tools are neither checked nor installed,
 # for a build without the tests (playing, fuzzing).

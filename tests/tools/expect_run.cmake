@@ -4,8 +4,8 @@
 #     cmake -DCOMMAND=prog;arg;... [-DDIRECTORY=dir] [-DEXPECTED=file] [-DSTATUS=n] -P expect_run.cmake
 #
 # With EXPECTED, standard output must equal the file byte for byte, and without STATUS the
-# expected status is 1 when the file holds a line with ": error: " and 0 otherwise (the rule
-# of narv-check). Without EXPECTED only the status is checked.
+# expected status is 1 when the file holds an error (": error: ", or "severity":"error" in
+# JSON) and 0 otherwise (the rule of narv-check). Without EXPECTED only the status is checked.
 
 if(NOT DEFINED COMMAND)
   message(FATAL_ERROR "expect_run: COMMAND is not set")
@@ -19,7 +19,8 @@ if(DEFINED EXPECTED)
   file(READ ${EXPECTED} expected_output)
   if(NOT DEFINED STATUS)
     string(FIND "${expected_output}" ": error: " error_at)
-    if(error_at EQUAL -1)
+    string(FIND "${expected_output}" "\"severity\":\"error\"" json_error_at)
+    if(error_at EQUAL -1 AND json_error_at EQUAL -1)
       set(STATUS 0)
     else()
       set(STATUS 1)

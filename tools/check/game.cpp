@@ -63,13 +63,15 @@ void check_meta_word(long line, const std::string& first)
     for (const control::meta_command_type& meta : control::meta_command_list()) {
         const std::string command = meta.name;
         if (!parser::words_match(first.c_str(), meta.name)) continue;
-        warning(line, "the interpreter's own command \"" + command + "\" takes the word \"" + first +
-                          "\" before the grammar, so this statement never matches");
+        warning(word_span(line, 1), "meta-command",
+                "the interpreter's own command \"" + command + "\" takes the word \"" + first +
+                    "\" before the grammar, so this statement never matches");
         return;
     }
     if (first.rfind(control::version_prefix, 0) == 0)
-        warning(line, "the interpreter shows its version for every word that begins with \"ver\", "
-                      "so this statement never matches");
+        warning(word_span(line, 1), "meta-command",
+                std::string("the interpreter shows its version for every word that begins with \"") +
+                    control::version_prefix + "\", so this statement never matches");
 }
 
 void check_statement_words(long line, const std::vector<std::string>& words)
@@ -81,32 +83,44 @@ void check_statement_words(long line, const std::vector<std::string>& words)
         bool last = index + 1 == words.size();
         if (word[0] == '>') {
             if (!last)
-                error(line, "words after the action \"" + word + "\" can never be matched");
+                error(span{line, word_span(line, index + 1).column,
+                           word_span(line, words.size() - 1).end},
+                      "words-after-action",
+                      "words after the action \"" + word + "\" can never be matched");
             continue;
         }
         if (static_cast<int>(word.size()) > world::name_capacity)
-            warning(line, "grammar word \"" + word + "\" is longer than " +
-                              std::to_string(world::name_capacity) + " characters and is cut");
+            warning(word_span(line, index), "long-name",
+                    "grammar word \"" + word + "\" is longer than " +
+                        std::to_string(world::name_capacity) + " characters and is cut");
         if (word[0] == '*') {
             objects_positions++;
             if (!is_one_of(scope_words(), word))
-                warning(line, "\"" + word + "\" is no scope word; it is taken as \"*present\"" +
-                                  did_you_mean(word, scope_words()));
+                report_misspelling(word_span(line, index), severity::warning, "unknown-scope",
+                                   "\"" + word + "\" is no scope word; it is taken as \"*present\"",
+                                   word, scope_words());
         } else if (word[0] == '$') {
             if (word != "$text" && word != "$integer")
-                warning(line, "\"" + word + "\" is neither \"$text\" nor \"$integer\", so the player "
-                              "must type it as it stands" + did_you_mean(word, {"$text", "$integer"}));
+                report_misspelling(word_span(line, index), severity::warning, "unknown-dollar-word",
+                                   "\"" + word +
+                                       "\" is neither \"$text\" nor \"$integer\", so the player "
+                                       "must type it as it stands",
+                                   word, {"$text", "$integer"});
         } else if (has_capital(word)) {
-            error(line, "grammar word \"" + word + "\" has capital letters and can never match: "
-                        "the player's commands are lower-cased");
+            error(word_span(line, index), "capital-letters",
+                  "grammar word \"" + word +
+                      "\" has capital letters and can never match: the player's commands are "
+                      "lower-cased");
         }
     }
     if (objects_positions > world::noun_cells)
-        warning(line, "more than four object positions: the fifth object is looked for but not kept");
+        warning(line, "too-many-positions",
+                "more than four object positions: the fifth object is looked for but not kept");
     bool has_action = false;
     for (std::size_t index = 1; index < words.size(); index++) has_action = has_action || words[index][0] == '>';
     if (!has_action)
-        error(line, "grammar statement without an action (a last word beginning with \">\")");
+        error(line, "missing-action",
+              "grammar statement without an action (a last word beginning with \">\")");
 }
 
 // A statement that an earlier "$text" at one of its places hides: the matcher takes the
@@ -120,8 +134,9 @@ void check_shadowing(long line, const std::vector<std::string>& words)
         for (; node; node = node->next_sibling) {
             if (word.compare(0, world::name_capacity, node->text) == 0) break;
             if (std::string(node->text) == "$text") {
-                warning(line, "this statement never matches: an earlier \"$text\" at its place takes "
-                              "every word (guide section 7, Matching)");
+                warning(word_span(line, index), "hidden-statement",
+                        "this statement never matches: an earlier \"$text\" at its place takes "
+                        "every word (guide section 7, Matching)");
                 return;
             }
         }
@@ -133,13 +148,15 @@ void check_action(long line, const std::string& action)
 {
     for (const std::string& name : record_functions)
         if (action == name && function_with_prefix(action + "_"))
-            warning(line, "an action named \"" + action + "\" runs the \"" + action + "\" function of "
-                              "the player's location directly, instead of \"+" + action + "\" "
-                              "(guide section 7, The functions of an action)");
+            warning(word_span(line, words_of(line).size() - 1), "record-function-action",
+                    "an action named \"" + action + "\" runs the \"" + action +
+                        "\" function of the player's location directly, instead of \"+" + action +
+                        "\" (guide section 7, The functions of an action)");
     if (function_exists("+" + action) || function_exists("+before_" + action) ||
         function_exists("+default_" + action) || function_with_prefix(action + "_"))
         return;
-    error(line, "no function handles the action \"" + action + "\": declare \"+" + action + "\"");
+    error(word_span(line, words_of(line).size() - 1), "unhandled-action",
+          "no function handles the action \"" + action + "\": declare \"+" + action + "\"");
 }
 
 }  // namespace
@@ -150,22 +167,28 @@ void check_lines()
         const source_line& source = lines[line];
         bool cut = source.text.back() != '\n';
         if (cut && (line == 1 || lines[line - 1].text.back() == '\n'))
-            warning(line, "line longer than " + std::to_string(world::line_capacity - 1) +
-                              " characters: the interpreter reads it in pieces, as several lines");
+            warning(line, "long-line",
+                    "line longer than " + std::to_string(world::line_capacity - 1) +
+                        " characters: the interpreter reads it in pieces, as several lines");
         if (!source.dropped.empty())
-            warning(line, "more than " + std::to_string(parser::max_words) + " words: the words from \"" +
-                              source.dropped + "\" on are dropped");
+            warning(span{line, source.dropped_start + 1,
+                         source.dropped_start + 1 + static_cast<int>(source.dropped.size())},
+                    "too-many-words",
+                    "more than " + std::to_string(parser::max_words) + " words: the words from \"" +
+                        source.dropped + "\" on are dropped");
     }
     if (!unread_last_line.empty())
-        warning(static_cast<long>(lines.size()), "the last line has no line feed, so the interpreter never reads it");
+        warning(static_cast<long>(lines.size()), "no-final-line-feed",
+                "the last line has no line feed, so the interpreter never reads it");
 }
 
 void check_declarations()
 {
     std::vector<long> declared = record_lines();
     if (world::objects < 2)
-        error(1, "a game needs at least one object for the player and one location; the "
-                 "interpreter stops at start-up (status 43)");
+        error(span{1, 1, 1}, "too-few-records",
+              "a game needs at least one object for the player and one location; the interpreter "
+              "stops at start-up (status 43)");
 
     std::unordered_map<std::string, std::size_t> first_of_label;
     const auto records = static_cast<std::size_t>(world::objects);
@@ -173,18 +196,27 @@ void check_declarations()
         std::string label = world::object[number]->label;
         auto [found, fresh] = first_of_label.emplace(label, number);
         if (!fresh)
-            warning(declared[number], "label \"" + label + "\" is already used on line " +
-                                          std::to_string(physical_line(declared[found->second])) +
-                                          "; references by label reach that record");
+            warning(word_span(declared[number], 1), "duplicate-label",
+                    "label \"" + label + "\" is already used on line " +
+                        std::to_string(physical_line(declared[found->second])) +
+                        "; references by label reach that record",
+                    {{word_span(declared[found->second], 1), "the record that the label names"}});
     }
 
     std::unordered_map<std::string, const world::function_type*> first_of_name;
     for (const world::function_type* function = world::function_table; function; function = function->next) {
         auto [found, fresh] = first_of_name.emplace(function->name, function);
         if (!fresh && found->second->offset != function->offset)
-            warning(header_line_of(function),
-                    "function \"" + std::string(function->name) + "\" is declared again; the one on line " +
-                        std::to_string(physical_line(header_line_of(found->second))) + " runs, this one never");
+            report(
+                finding{span{header_line_of(function), 0, 0},
+                        severity::warning,
+                        "duplicate-function",
+                        "function \"" + std::string(function->name) +
+                            "\" is declared again; the one on line " +
+                            std::to_string(physical_line(header_line_of(found->second))) +
+                            " runs, this one never",
+                        {{span{header_line_of(found->second), 0, 0}, "the declaration that runs"}},
+                        ""});
     }
 
     bool player_line = false;
@@ -198,25 +230,31 @@ void check_declarations()
         if (words.size() >= 2 && keyword && keyword->names_entry &&
             static_cast<int>(words[1].size()) > world::name_capacity) {
             const std::string capacity = std::to_string(world::name_capacity);
-            warning(line, "the name \"" + words[1] + "\" is longer than " + capacity + " characters; only its first " +
-                              capacity + " are kept, so a reference that spells it out names nothing");
+            warning(word_span(line, 1), "long-name",
+                    "the name \"" + words[1] + "\" is longer than " + capacity +
+                        " characters; only its first " + capacity +
+                        " are kept, so a reference that spells it out names nothing");
         }
         if (words[0] == "long" && words.size() >= 2 && world::object_at(record)) {
             std::string label = world::object[record]->label;
             std::string text = words[1].substr(0, world::described_capacity);
             if (!function_exists(text) && function_exists(text + "_" + label))
-                warning(line, "\"long " + text + "\" names no function: the function \"" + text +
-                                  "\" declared after this record is \"" + text + "_" + label + "\"");
+                warning(word_span(line, 1), "description-function",
+                        "\"long " + text + "\" names no function: the function \"" + text +
+                            "\" declared after this record is \"" + text + "_" + label + "\"");
         }
         if (world::direction_resolve(words[0].c_str()) == -1 || words.size() < 2) continue;
         if (!world::has_attribute(record, world::LOCATION)) continue;
         int target = label_number(words[1]);
         if (target != 0 && !world::has_attribute(target, world::LOCATION))
-            warning(line, "exit \"" + words[0] + "\" leads into \"" + words[1] +
-                              "\", which is an object, not a location");
+            warning(word_span(line, 1), "exit-to-object",
+                    "exit \"" + words[0] + "\" leads into \"" + words[1] +
+                        "\", which is an object, not a location");
     }
     if (!player_line && !sets_player)
-        error(1, "no \"player\" line and no \"set player\": the interpreter stops at start-up (status 44)");
+        error(span{1, 1, 1}, "no-player",
+              "no \"player\" line and no \"set player\": the interpreter stops at start-up (status "
+              "44)");
 }
 
 void check_grammar()
@@ -308,8 +346,9 @@ void check_reachability()
             for (int count : action->second)
                 if (action_form(name.substr(position + 1), count)) by_prefix = true;
             if (!by_prefix && action->second.size() == 1 && action->second.count(2))
-                form_hint = "; the action \"" + prefix.substr(0, position) + "\" takes two objects, so its "
-                            "functions are named after both labels, the second object's first (guide section 7)";
+                form_hint = "; the action \"" + prefix.substr(0, position) +
+                            "\" takes two objects, so its functions are named after both labels, "
+                            "the second object's first (guide section 7)";
         }
         if (by_prefix) continue;
         // The name as the header wrote it: an object's function without its "_label".
@@ -320,9 +359,10 @@ void check_reachability()
                 written.erase(written.size() - ending.size());
         }
         const word_list& candidates = function->self != 0 ? record_candidates : global_candidates;
-        warning(header_line_of(function), "function \"" + name + "\" is never run: no action, call or "
-                                          "interpreter hook reaches it" +
-                                              (form_hint.empty() ? did_you_mean(written, candidates) : form_hint));
+        warning(header_line_of(function), "unused-function",
+                "function \"" + name +
+                    "\" is never run: no action, call or interpreter hook reaches it" +
+                    (form_hint.empty() ? did_you_mean(written, candidates) : form_hint));
     }
 }
 

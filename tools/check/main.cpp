@@ -18,21 +18,39 @@ constexpr int status_clean = 0;
 constexpr int status_errors = 1;
 constexpr int status_trouble = 2;             // a file that cannot be read, or bad usage
 
-constexpr char usage_line[] = "usage: narv-check [--strict] GAMEFILE...\n";
+constexpr char usage_line[] =
+    "usage: narv-check [--strict] [--brief | --format=full|brief|json] GAMEFILE...\n";
 
 // The rest of the answer to -h and --help.
 constexpr char help_details[] =
-    "Reads each NARV game file as narv does and reports its mistakes, one line each.\n"
+    "Reads each NARV game file as narv does and reports its mistakes: each with its place,\n"
+    "its code, the source line marked under the words concerned, the other places involved\n"
+    "and the corrected line where there is one.\n"
     "\n"
-    "  --strict     count warnings as errors for the exit status\n"
-    "  -h, --help   show this help and exit\n"
-    "  --version    show the version and exit\n"
+    "  --strict              count warnings as errors for the exit status\n"
+    "  --brief               one line for each finding (the same as --format=brief)\n"
+    "  --format=FORM         full (the default), brief, or json (one object a line)\n"
+    "  -h, --help            show this help and exit\n"
+    "  --version             show the version and exit\n"
     "\n"
+    "A comment \"; narv-check: allow CODE\" on or above a line silences CODE there.\n"
     "Exit status: 0 no errors, 1 a file has errors, 2 a file unreadable or bad usage.\n";
+
+check::output_form form = check::output_form::full;
 
 void usage()
 {
     std::fputs(usage_line, stderr);
+}
+
+// The form named by `--format=NAME`; false for an unknown name.
+bool set_form(const char* name)
+{
+    if (std::strcmp(name, "full") == 0) form = check::output_form::full;
+    else if (std::strcmp(name, "brief") == 0) form = check::output_form::brief;
+    else if (std::strcmp(name, "json") == 0) form = check::output_form::json;
+    else return false;
+    return true;
 }
 
 // Check one game file and write its findings; returns the counts. The interpreter's world
@@ -40,7 +58,7 @@ void usage()
 check::totals check_open_file(const char* name)
 {
     check::analyse_open_game();
-    return check::write_findings(name);
+    return check::write_findings(name, form);
 }
 
 // Check `name` in a child process, which hands its counts back through a pipe. Returns
@@ -97,6 +115,10 @@ int main(int argc, char** argv)
     for (int index = 1; index < argc; index++) {
         if (std::strcmp(argv[index], "--strict") == 0) {
             strict = true;
+        } else if (std::strcmp(argv[index], "--brief") == 0) {
+            form = check::output_form::brief;
+        } else if (std::strncmp(argv[index], "--format=", 9) == 0 && set_form(argv[index] + 9)) {
+            continue;
         } else if (argv[index][0] == '-' && argv[index][1] != '\0') {
             std::fprintf(stderr, "narv-check: unknown option %s\n", argv[index]);
             usage();

@@ -5,7 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "check/diagnostics.h"
+
 namespace check {
+
+// Where one word stands in its line: bytes from `start` up to `end`, counted from 0, its
+// double quotes included when it has them.
+struct word_place {
+    int start = 0;
+    int end = 0;
+};
 
 // One line as the game file reader returns it.
 struct source_line {
@@ -13,7 +22,12 @@ struct source_line {
     long physical = 0;                        // the line of the file as an editor counts it
     long end_offset = 0;                      // file position after the line
     std::vector<std::string> words;           // the tokenizer's words
+    std::vector<word_place> places;           // where each of `words` stands in `text`
+    long piece_start = 0;                     // bytes of its editor line before it (a piece
+                                              // of a line longer than the line capacity)
+    std::vector<std::string> allowed;         // the codes of a "narv-check: allow" comment
     std::string dropped;                      // first word past the word limit, if any
+    int dropped_start = 0;                    // where it begins in `text`
     bool in_body = false;                     // part of a function body (its "}" included)
 };
 
@@ -47,5 +61,27 @@ long physical_line(long line);
 
 // The words of reader line `line` (empty for a line number outside the file).
 const std::vector<std::string>& words_of(long line);
+
+// The text of reader line `line` without its line feed; the last line that was never read
+// for the line after the last one; "" for any other line number.
+std::string text_of(long line);
+
+// The span of reader line `line` from its first word to the end of its last one.
+span line_span(long line);
+
+// The span of the word numbered `index` of reader line `line` (the whole line when it has
+// no such word).
+span word_span(long line, std::size_t index);
+
+// The span of the first word of reader line `line` that equals `word`, narrowed to the first
+// `part` inside it when `part` is given; the whole line when there is no such word.
+span find_word(long line, const std::string& word, const std::string& part = "");
+
+// Reader line `line` with the text of `where` replaced by `replacement`.
+std::string replaced(const span& where, const std::string& replacement);
+
+// True when a "narv-check: allow" comment on reader line `line`, or on the comment lines
+// just above it, names `code`.
+bool allowed_at(long line, const std::string& code);
 
 }  // namespace check

@@ -41,27 +41,37 @@ int edit_distance(const std::string& a, const std::string& b)
     return d[n][m];
 }
 
+namespace {
+
+// A node's or a word's place in its vector, from the int that the tree keeps (-1 for none).
+constexpr std::size_t slot(int index)
+{
+    return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
 void word_list::build_tree() const
 {
     tree.assign(1, node_type{});
     for (int index = 0; index < static_cast<int>(names.size()); index++) {
         int at = 0;
-        for (char letter : names[index]) {
-            if (tree[at].first_below == -1) tree[at].first_below = index;
-            int child = tree[at].first_child;
-            while (child != -1 && tree[child].letter != letter) child = tree[child].next_sibling;
+        for (char letter : names[slot(index)]) {
+            if (tree[slot(at)].first_below == -1) tree[slot(at)].first_below = index;
+            int child = tree[slot(at)].first_child;
+            while (child != -1 && tree[slot(child)].letter != letter) child = tree[slot(child)].next_sibling;
             if (child == -1) {
                 child = static_cast<int>(tree.size());
                 node_type added;
                 added.letter = letter;
-                added.next_sibling = tree[at].first_child;
+                added.next_sibling = tree[slot(at)].first_child;
                 tree.push_back(added);
-                tree[at].first_child = child;
+                tree[slot(at)].first_child = child;
             }
             at = child;
         }
-        if (tree[at].first_below == -1) tree[at].first_below = index;
-        if (tree[at].word == -1) tree[at].word = index;
+        if (tree[slot(at)].first_below == -1) tree[slot(at)].first_below = index;
+        if (tree[slot(at)].word == -1) tree[slot(at)].word = index;
     }
 }
 
@@ -86,8 +96,8 @@ public:
         // from this row, from the cell before it or, by a swap, from the row before this one.
         int bound = row_minimum(depth);
         if (depth > 0) bound = std::min(bound, row_minimum(depth - 1) + 1);
-        for (int child = tree[at].first_child; child != -1; child = tree[child].next_sibling) {
-            const Node& next = tree[child];
+        for (int child = tree[slot(at)].first_child; child != -1; child = tree[slot(child)].next_sibling) {
+            const Node& next = tree[slot(child)];
             bool may_win = bound < best_distance ||
                            (bound == best_distance && best_distance <= limit && next.first_below < best_word);
             if (!may_win) continue;
@@ -147,7 +157,7 @@ std::string word_list::nearest(const std::string& typed) const
     tree_search search(typed, limit);
     search.walk(tree, 0, 0, '\0');
     int found = search.found();
-    return found == -1 ? "" : names[found];
+    return found == -1 ? "" : names[slot(found)];
 }
 
 std::string nearest(const std::string& typed, const word_list& candidates)
@@ -157,8 +167,12 @@ std::string nearest(const std::string& typed, const word_list& candidates)
 
 std::string did_you_mean(const std::string& typed, const word_list& candidates)
 {
-    std::string best = nearest(typed, candidates);
-    return best.empty() ? "" : " (did you mean \"" + best + "\"?)";
+    return did_you_mean_text(nearest(typed, candidates));
+}
+
+std::string did_you_mean_text(const std::string& found)
+{
+    return found.empty() ? "" : " (did you mean \"" + found + "\"?)";
 }
 
 const word_list& attribute_names()

@@ -69,6 +69,9 @@ std::string nearest(const std::string& typed, const word_list& candidates);
 // " (did you mean "X"?)" for the nearest candidate, or "" when none is near.
 std::string did_you_mean(const std::string& typed, const word_list& candidates);
 
+// " (did you mean "X"?)" for a nearest word `found` already found, or "" for none.
+std::string did_you_mean_text(const std::string& found);
+
 // The fixed vocabulary, from the interpreter's own tables in their order, for suggestions
 // (the interpreter's resolvers decide what is valid).
 const word_list& attribute_names();
