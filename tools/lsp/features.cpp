@@ -299,7 +299,9 @@ json completion(const document_type& document, const json& position)
     completion_list list;
     list.range = {{"start", position_at(document, line - 1, start)}, {"end", position_at(document, line - 1, column - 1)}};
     std::size_t brace = typed.find('{');
-    if (brace != std::string::npos && !(earlier.empty() && brace == 0 && before[0] == '{')) {
+    if (!before.empty() && before[0] == '{') {
+        return json::array();                 // the names of a header are the author's own
+    } else if (brace != std::string::npos) {
         // A macro: the word up to the brace stays as it is.
         std::string head = typed.substr(0, brace + 1);
         for (const std::string& macro : check::macro_names()) list.add(head + macro + "}", item_kind::text, "macro");
@@ -314,8 +316,6 @@ json completion(const document_type& document, const json& position)
         } else {
             complete_values(list, document);
         }
-    } else if (!earlier.empty() && earlier[0][0] == '{') {
-        return json::array();                 // the names of a header are the author's own
     } else if (earlier.empty()) {
         for (const loader::keyword_type& keyword : loader::keyword_list()) list.add(keyword.name, item_kind::keyword, "keyword");
         list.add_all(world::direction_list(), item_kind::member, "exit");
@@ -333,10 +333,8 @@ json completion(const document_type& document, const json& position)
     } else if (world::direction_resolve(earlier[0].c_str()) >= 0) {
         list.add_symbols(document, {"location"});
         list.add("nowhere", item_kind::keyword, "no exit");
-    } else if (earlier[0] != "short" && earlier[0] != "long" && earlier[0] != "synonym" && earlier[0] != "filter" &&
-               earlier[0] != "object" && earlier[0] != "location" && earlier[0] != "variable" &&
-               earlier[0] != "constant") {
-        complete_values(list, document);
+    } else if (world::element_resolve(earlier[0].c_str()) >= 0 || symbol_of(document, "constant:" + earlier[0])) {
+        complete_values(list, document);      // an element's value
     }
     return list.items;
 }
