@@ -147,8 +147,9 @@ class Documents(unittest.TestCase):
             self.assertEqual(found[0]["severity"], 1)
             self.assertEqual(found[0]["source"], "narv-check")
             self.assertIn('unknown attribute "IGNITBLE"', found[0]["message"])
-            self.assertEqual(found[0]["range"]["start"]["line"], line)
-            self.assertEqual(found[0]["range"]["end"], {"line": line, "character": len("has IGNITBLE")})
+            self.assertEqual(found[0]["code"], "unknown-attribute")
+            self.assertEqual(found[0]["range"], {"start": {"line": line, "character": len("has ")},
+                                                 "end": {"line": line, "character": len("has IGNITBLE")}})
             # Mend the word with an edit of its range alone: the diagnostics are cleared.
             edit = {"range": {"start": {"line": line, "character": 4}, "end": {"line": line, "character": 12}},
                     "text": "IGNITABLE"}
@@ -157,6 +158,32 @@ class Documents(unittest.TestCase):
             self.assertEqual(self.server.diagnostics(uri, 2), [])
             self.server.notify("textDocument/didClose", {"textDocument": {"uri": uri}})
             self.assertEqual(self.server.diagnostics(uri), [])
+
+    def test_findings_carry_their_codes_other_places_and_fixes(self):
+        # A misspelt attribute, whose finding comes with the corrected line, and a function
+        # declared twice, whose finding names the declaration that runs.
+        text = GAME.replace("  ensure lantern has BURNING", "  ensure lantern has BURNNG")
+        text += "\n{+take\nwrite \"Again.^\"\n}\n"
+        self.server.open(URI, text)
+        found = {d.get("code"): d for d in self.server.diagnostics(URI, 1)}
+        self.assertEqual(set(found), {"unknown-attribute", "duplicate-function"})
+        misspelt = found["unknown-attribute"]
+        line = line_of("  ensure lantern")
+        self.assertEqual(misspelt["range"], {"start": {"line": line, "character": len("  ensure lantern has ")},
+                                             "end": {"line": line, "character": len("  ensure lantern has BURNNG")}})
+        again = found["duplicate-function"]
+        self.assertEqual(again["severity"], 2)
+        self.assertEqual([r["location"]["range"]["start"]["line"] for r in again["relatedInformation"]],
+                         [line_of("{+take")])
+        actions = self.server.request("textDocument/codeAction", document(
+            range={"start": {"line": line, "character": 0}, "end": {"line": line, "character": 0}},
+            context={"diagnostics": [misspelt]}))["result"]
+        self.assertEqual(len(actions), 1)
+        self.assertEqual(actions[0]["title"], "Change the line to: ensure lantern has BURNING")
+        edit = actions[0]["edit"]["changes"][URI]
+        self.assertEqual(edit, [{"range": {"start": {"line": line, "character": 0},
+                                           "end": {"line": line, "character": len("  ensure lantern has BURNNG")}},
+                                 "newText": "  ensure lantern has BURNING"}])
 
     def test_a_burst_of_changes_is_analysed_once(self):
         self.server.open(URI, GAME)

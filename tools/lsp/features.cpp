@@ -400,7 +400,8 @@ json code_actions(const document_type& document, const json& range)
         if (fix.empty() || line < first || line > last) continue;
         json whole = {{"start", position_at(document, line - 1, 0)},
                       {"end", position_at(document, line - 1, static_cast<long>(line_text(document, line - 1).size()))}};
-        found.push_back({{"title", "Change the line to: " + fix},
+        std::string shown = fix.substr(std::min(fix.size(), fix.find_first_not_of(" \t")));
+        found.push_back({{"title", "Change the line to: " + shown.substr(0, shown.find('\n'))},
                          {"kind", "quickfix"},
                          {"diagnostics", json::array({diagnostics[index]})},
                          {"edit", {{"changes", {{document.uri, json::array({{{"range", whole}, {"newText", fix}}})}}}}}});
