@@ -35,6 +35,12 @@ using nlohmann::json;
 
 std::vector<long> piece_start;                // byte of the editor's line where a reader line starts
 
+// The byte of the editor's line where reader line `line` starts; 0 outside the file.
+long start_of(long line)
+{
+    return line >= 1 && line < static_cast<long>(piece_start.size()) ? piece_start[static_cast<std::size_t>(line)] : 0;
+}
+
 // The byte offsets within the editor's line of the reader line's words; -1 for a word that
 // was not found as written, and `quoted` for a word that stood in double quotes.
 struct word_place {
@@ -51,7 +57,7 @@ std::vector<word_place> places_of(long line)
         word_place place;
         std::size_t found = source.text.find(word, from);
         if (found != std::string::npos) {
-            place.column = static_cast<int>(piece_start[line] + static_cast<long>(found)) + 1;
+            place.column = static_cast<int>(start_of(line) + static_cast<long>(found)) + 1;
             place.quoted = found > 0 && source.text[found - 1] == '"';
             from = found + word.size();
         }
@@ -64,7 +70,7 @@ void find_piece_starts()
 {
     piece_start.assign(check::lines.size(), 0);
     for (std::size_t line = 2; line < check::lines.size(); line++) {
-        const std::string& before = check::lines[line - 1].text;
+        const std::string& before = check::lines[static_cast<long>(line) - 1].text;
         if (!before.empty() && before.back() != '\n')
             piece_start[line] = piece_start[line - 1] + static_cast<long>(before.size());
     }
@@ -286,14 +292,8 @@ json action_functions()
 json findings_json()
 {
     json found = json::array();
-    auto column_of = [](const check::span& where) {
-        long line = where.line >= 1 && where.line < static_cast<long>(piece_start.size()) ? where.line : 0;
-        return where.column == 0 ? 0 : where.column + piece_start[line];
-    };
-    auto end_of = [](const check::span& where) {
-        long line = where.line >= 1 && where.line < static_cast<long>(piece_start.size()) ? where.line : 0;
-        return where.column == 0 ? 0 : where.end + piece_start[line];
-    };
+    auto column_of = [](const check::span& where) { return where.column == 0 ? 0 : where.column + start_of(where.line); };
+    auto end_of = [](const check::span& where) { return where.column == 0 ? 0 : where.end + start_of(where.line); };
     for (const check::finding& finding : check::take_findings()) {
         json notes = json::array();
         for (const check::note& note : finding.notes)
