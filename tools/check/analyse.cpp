@@ -3,9 +3,11 @@
 
 #include "check/bodies.h"
 #include "check/game.h"
+#include "check/lints.h"
 #include "check/load.h"
 #include "check/names.h"
 #include "check/source.h"
+#include "check/world.h"
 
 namespace check {
 
@@ -20,6 +22,8 @@ void analyse_open_game()
     check_declarations();
     check_grammar();
     check_reachability();
+    check_world();
+    check_text_lints();
 }
 
 }  // namespace check

@@ -53,13 +53,12 @@ std::vector<word_place> word_places(const std::string& original)
     for (int index = 0; parser::word[index]; index++) {
         const char* text = parser::word[index];
         word_place place;
-        place.start = static_cast<int>(text - world::text_buffer);
-        place.end = place.start + static_cast<int>(std::strlen(text));
-        if (place.start > 0 && original[static_cast<std::size_t>(place.start) - 1] == '"') {
+        place.start = static_cast<std::size_t>(text - world::text_buffer);
+        place.end = place.start + std::strlen(text);
+        if (place.start > 0 && original[place.start - 1] == '"') {
+            place.quoted = true;
             place.start--;
-            if (static_cast<std::size_t>(place.end) < original.size() &&
-                original[static_cast<std::size_t>(place.end)] == '"')
-                place.end++;
+            if (place.end < original.size() && original[place.end] == '"') place.end++;
         }
         places.push_back(place);
     }
@@ -77,7 +76,7 @@ std::vector<std::string> allowed_codes(const std::string& original,
         if (comment == std::string::npos) return {};
         bool inside = false;
         for (const word_place& place : places)
-            if (static_cast<int>(comment) >= place.start && static_cast<int>(comment) < place.end)
+            if (comment >= place.start && comment < place.end)
                 inside = true;
         if (!inside) break;
     }
@@ -186,8 +185,8 @@ span line_span(long line)
     if (line < 1 || line >= static_cast<long>(lines.size()) || lines[line].places.empty())
         return where;
     const auto& places = lines[line].places;
-    where.column = places.front().start + 1;
-    where.end = places.back().end + 1;
+    where.column = column_of(places.front().start);
+    where.end = column_of(places.back().end);
     return where;
 }
 
@@ -196,7 +195,7 @@ span word_span(long line, std::size_t index)
     if (line < 1 || line >= static_cast<long>(lines.size()) || index >= lines[line].places.size())
         return line_span(line);
     const word_place& place = lines[line].places[index];
-    return span{line, place.start + 1, place.end + 1};
+    return span{line, column_of(place.start), column_of(place.end)};
 }
 
 span find_word(long line, const std::string& word, const std::string& part)
@@ -209,10 +208,8 @@ span find_word(long line, const std::string& word, const std::string& part)
         if (inside != std::string::npos) {
             // A quoted word's text begins after its opening quote.
             const word_place& place = lines[line].places[index];
-            int text_start =
-                place.start +
-                (lines[line].text[static_cast<std::size_t>(place.start)] == '"' ? 1 : 0);
-            where.column = text_start + static_cast<int>(inside) + 1;
+            std::size_t text_start = place.start + (place.quoted ? 1 : 0);
+            where.column = column_of(text_start + inside);
             where.end = where.column + static_cast<int>(part.size());
         }
         return where;

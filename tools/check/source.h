@@ -10,11 +10,19 @@
 namespace check {
 
 // Where one word stands in its line: bytes from `start` up to `end`, counted from 0, its
-// double quotes included when it has them.
+// double quotes included when it has them; `quoted` when it was written in double quotes
+// (then `start` is at the opening quote).
 struct word_place {
-    int start = 0;
-    int end = 0;
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool quoted = false;
 };
+
+// The column of byte `offset` of a line, counted from 1.
+inline int column_of(std::size_t offset)
+{
+    return static_cast<int>(offset) + 1;
+}
 
 // One line as the game file reader returns it.
 struct source_line {

@@ -33,47 +33,26 @@ using nlohmann::json;
 
 /* In the child: where each word of the source lines stands. */
 
-std::vector<long> piece_start;                // byte of the editor's line where a reader line starts
-
 // The byte of the editor's line where reader line `line` starts; 0 outside the file.
 long start_of(long line)
 {
-    return line >= 1 && line < static_cast<long>(piece_start.size()) ? piece_start[static_cast<std::size_t>(line)] : 0;
+    return line >= 1 && line < static_cast<long>(check::lines.size()) ? check::lines[line].piece_start : 0;
 }
 
-// The byte offsets within the editor's line of the reader line's words; -1 for a word that
-// was not found as written, and `quoted` for a word that stood in double quotes.
-struct word_place {
-    int column = -1;                          // from 1
-    bool quoted = false;
-};
-
-std::vector<word_place> places_of(long line)
+// The column (from 1) in the editor's line of word `index` of reader line `line`, past its
+// opening double quote when it has one; 0 when the line has no such word.
+int column_of_word(long line, std::size_t index)
 {
     const check::source_line& source = check::lines[line];
-    std::vector<word_place> places;
-    std::size_t from = 0;
-    for (const std::string& word : source.words) {
-        word_place place;
-        std::size_t found = source.text.find(word, from);
-        if (found != std::string::npos) {
-            place.column = static_cast<int>(start_of(line) + static_cast<long>(found)) + 1;
-            place.quoted = found > 0 && source.text[found - 1] == '"';
-            from = found + word.size();
-        }
-        places.push_back(place);
-    }
-    return places;
+    if (index >= source.places.size()) return 0;
+    const check::word_place& place = source.places[index];
+    return static_cast<int>(source.piece_start + static_cast<long>(place.start)) + (place.quoted ? 2 : 1);
 }
 
-void find_piece_starts()
+bool quoted_word(long line, std::size_t index)
 {
-    piece_start.assign(check::lines.size(), 0);
-    for (std::size_t line = 2; line < check::lines.size(); line++) {
-        const std::string& before = check::lines[static_cast<long>(line) - 1].text;
-        if (!before.empty() && before.back() != '\n')
-            piece_start[line] = piece_start[line - 1] + static_cast<long>(before.size());
-    }
+    const check::source_line& source = check::lines[line];
+    return index < source.places.size() && source.places[index].quoted;
 }
 
 /* In the child: the symbols and the occurrences of their names. */
@@ -161,11 +140,10 @@ std::string quoted_name(const std::string& name)
 void header(const check::function_span& span)
 {
     const check::source_line& source = check::lines[span.header];
-    std::vector<word_place> places = places_of(span.header);
     std::string owner = label_of(span.self);
     for (std::size_t index = 0; index < source.words.size(); index++) {
         std::string name = index == 0 ? source.words[0].substr(1) : source.words[index];
-        int column = places[index].column + (index == 0 ? 1 : 0);
+        int column = column_of_word(span.header, index) + (index == 0 ? 1 : 0);
         if (name.empty()) continue;
         bool global = name[0] == '+';
         if (!global && owner.empty()) continue;
@@ -184,12 +162,11 @@ void body_line(long line, int self)
 {
     const auto& words = check::lines[line].words;
     if (words.empty() || check::lines[line].text[0] == '}') return;
-    std::vector<word_place> places = places_of(line);
     bool calls = words[0] == "execute" || words[0] == "break";
     for (std::size_t index = 1; index < words.size(); index++) {
-        if (places[index].quoted) continue;
-        if (calls && index == 1) called_function(line, places[index].column, words[index], self);
-        else value_word(line, places[index].column, words[index], self);
+        if (quoted_word(line, index)) continue;
+        if (calls && index == 1) called_function(line, column_of_word(line, index), words[index], self);
+        else value_word(line, column_of_word(line, index), words[index], self);
     }
 }
 
@@ -225,41 +202,40 @@ std::string record_detail(int number, const record_notes& notes)
 void declaration_line(long line, int record, record_notes* notes)
 {
     const auto& words = check::lines[line].words;
-    std::vector<word_place> places = places_of(line);
     const std::string& keyword = words[0];
     if ((keyword == "object" || keyword == "location") && words.size() > 1) {
-        occurrence(line, places[1].column, words[1].size(), "label:" + words[1]);
+        occurrence(line, column_of_word(line, 1), words[1].size(), "label:" + words[1]);
     } else if ((keyword == "variable" || keyword == "constant") && words.size() > 1) {
         bool variable = keyword == "variable";
         std::string key = keyword + ":" + words[1];
-        occurrence(line, places[1].column, words[1].size(), key);
+        occurrence(line, column_of_word(line, 1), words[1].size(), key);
         std::int32_t value = 0;
         if (variable) {
             if (world::variable_type* found = world::find_variable(words[1].c_str())) value = found->value;
         } else if (world::constant_type* found = world::find_constant(words[1].c_str())) {
             value = found->value;
         }
-        symbol(key, words[1], keyword.c_str(), line, places[1].column, line, "",
+        symbol(key, words[1], keyword.c_str(), line, column_of_word(line, 1), line, "",
                "**" + keyword + "** " + quoted_name(words[1]) + (variable ? ", starts at " : " = ") +
                    std::to_string(value));
     } else if (keyword == "grammar") {
         std::string statement;
         for (std::size_t index = 1; index < words.size(); index++) statement += (index > 1 ? " " : "") + words[index];
         symbols.push_back({{"key", "grammar:" + std::to_string(line)}, {"name", statement}, {"kind", "grammar"},
-                           {"line", check::physical_line(line)}, {"column", places[0].column},
-                           {"end", places[0].column + 7}, {"last", check::physical_line(line)},
+                           {"line", check::physical_line(line)}, {"column", column_of_word(line, 0)},
+                           {"end", column_of_word(line, 0) + 7}, {"last", check::physical_line(line)},
                            {"container", ""}, {"detail", ""}});
         if (words.size() > 1 && words.back()[0] == '>')
-            occurrence(line, places.back().column + 1, words.back().size() - 1, "action:" + words.back().substr(1));
+            occurrence(line, column_of_word(line, words.size() - 1) + 1, words.back().size() - 1, "action:" + words.back().substr(1));
     } else if (keyword == "has") {
         for (std::size_t index = 1; index < words.size(); index++) {
-            value_word(line, places[index].column, words[index], record);
+            value_word(line, column_of_word(line, index), words[index], record);
             if (notes) notes->attributes.push_back(words[index]);
         }
     } else if (keyword != "short" && keyword != "long" && keyword != "synonym" && keyword != "filter") {
         // A direction, an element or a constant, then a value.
-        value_word(line, places[0].column, keyword, record);
-        if (words.size() > 1) value_word(line, places[1].column, words[1], record);
+        value_word(line, column_of_word(line, 0), keyword, record);
+        if (words.size() > 1) value_word(line, column_of_word(line, 1), words[1], record);
     }
 }
 
@@ -353,7 +329,6 @@ bool describe_open_game(int channel)
 {
     check::analyse_open_game();
 
-    find_piece_starts();
     std::string findings = line_of(findings_json());
     if (!write_all(channel, findings.data(), findings.size())) return false;
 
@@ -382,7 +357,7 @@ bool describe_open_game(int channel)
             if (records.size() > 1) records.back().last = line - 1;
             record_notes notes;
             notes.line = line;
-            notes.column = places_of(line).size() > 1 ? places_of(line)[1].column : 0;
+            notes.column = column_of_word(line, 1);
             records.push_back(notes);
         }
         int record = static_cast<int>(records.size()) - 1;
