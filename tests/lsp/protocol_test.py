@@ -307,6 +307,7 @@ class Answers(unittest.TestCase):
             (at("{+light", "light"), ["**function** `+light`, global"]),
             (at("{light", "light"), ["**function** `light_lantern`, of `lantern`"]),
             (at("grammar take", "*present"), ["object position"]),
+            (at("write \"You have", "SCORE"), ["**built-in variable** `SCORE`, starts at 0"]),
         ]
         for position, parts in cases:
             with self.subTest(position=position):
@@ -314,6 +315,8 @@ class Answers(unittest.TestCase):
                 for part in parts:
                     self.assertIn(part, value)
         self.assertIsNone(self.ask("textDocument/hover", document(at("# A small", "small"))))
+        # A built-in variable has no declaration in the game to go to.
+        self.assertEqual(self.ask("textDocument/definition", document(at("write \"You have", "SCORE"))), [])
 
     def test_completion(self):
         def labels(line, character):
@@ -321,7 +324,7 @@ class Answers(unittest.TestCase):
             return {item["label"] for item in items}
         body = line_of("  ensure lantern")
         self.assertTrue({"write", "set", "ensure", "if", "endloop"} <= labels(body, 2))
-        self.assertTrue({"lantern", "lit_count", "oil", "BURNING", "noun1"} <= labels(body, len("  ensure ")))
+        self.assertTrue({"lantern", "lit_count", "oil", "BURNING", "noun1", "SCORE"} <= labels(body, len("  ensure ")))
         self.assertTrue({"+light", "light_lantern"} <= labels(line_of("execute lantern"), len("execute ")))
         self.assertTrue({"object", "location", "has", "north", "parent"} <= labels(line_of("mass 2"), 0))
         self.assertTrue({"IGNITABLE", "WORN"} <= labels(line_of("has IGNITABLE"), 4))
@@ -336,6 +339,7 @@ class Answers(unittest.TestCase):
                                    ("take *present >take", "grammar")])
         self.assertIn(("lit_count", "variable"), top)
         self.assertIn(("+take", "function"), top)
+        self.assertNotIn("SCORE", [name for name, _ in top])
         records = {entry["name"]: [child["name"] for child in entry["children"]] for entry in found
                    if entry["detail"] in ("location", "object")}
         self.assertEqual(records, {"quay": ["look_quay"], "store": [], "keeper": [],

@@ -336,6 +336,17 @@ bool describe_open_game(int channel)
     occurrences = json::array();
     defined.clear();
 
+    // The built-in variables come before any the game declares, so one of the same name is
+    // never found; they stand on no line (0).
+    for (const world::variable_type* builtin : world::variable) {
+        std::string name = builtin ? builtin->name : "";
+        if (name.empty() || !defined.insert("variable:" + name).second) continue;
+        symbols.push_back({{"key", "variable:" + name}, {"name", name}, {"kind", "builtin"}, {"line", 0},
+                           {"column", 0}, {"end", 0}, {"last", 0}, {"container", ""},
+                           {"detail", "**built-in variable** " + quoted_name(name) + ", starts at " +
+                                          std::to_string(builtin->value)}});
+    }
+
     // The records in declaration order, numbered as the reader numbers them.
     std::vector<record_notes> records(1);
     json bodies = json::array();

@@ -178,7 +178,7 @@ struct completion_list {
             int shown = kind == "location" ? item_kind::module
                         : kind == "object"   ? item_kind::object
                         : kind == "function" ? item_kind::function
-                        : kind == "variable" ? item_kind::variable
+                        : kind == "variable" || kind == "builtin" ? item_kind::variable
                                              : item_kind::constant;
             add(symbol["name"], shown, kind);
         }
@@ -196,7 +196,7 @@ bool in_body(const document_type& document, long line)
 
 void complete_values(completion_list& list, const document_type& document)
 {
-    list.add_symbols(document, {"location", "object", "variable", "constant"});
+    list.add_symbols(document, {"location", "object", "variable", "builtin", "constant"});
     list.add_all(world::attribute_list(), item_kind::property, "attribute");
     list.add_all(world::direction_list(), item_kind::member, "direction");
     list.add_all(world::element_list(), item_kind::member, "element");
@@ -236,7 +236,7 @@ json definition(const document_type& document, const json& position)
     if (!entry) return nullptr;
     json found = json::array();
     for (const std::string& key : targets_of(document, (*entry)[3]))
-        if (const json* symbol = symbol_of(document, key))
+        if (const json* symbol = symbol_of(document, key); symbol && (*symbol)["line"] != 0)
             found.push_back(location_of(document, (*symbol)["line"], (*symbol)["column"], (*symbol)["end"]));
     return found;
 }
@@ -353,6 +353,7 @@ json document_symbols(const document_type& document)
     for (const json* listed : in_order) {
         const json& symbol = *listed;
         std::string kind = symbol["kind"];
+        if (kind == "builtin") continue;      // the interpreter's, on no line of the game
         int shown = kind == "location" ? symbol_kind::ns
                     : kind == "object"   ? symbol_kind::object
                     : kind == "function" ? symbol_kind::function
