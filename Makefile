@@ -1,7 +1,7 @@
 # Makefile: a thin driver over CMake.
 #
-#   make                               build what `make install` installs: narv, narv-check
-#                                      and narv-test, in build-release/
+#   make                               build what `make install` installs: narv, narv-check,
+#                                      narv-test and narv-index, in build-release/
 #   make test                          build and run every test (scripts/test)
 #   make install [PREFIX=/usr/local]   install the programs (stripped), their man pages
 #                                      (compressed), the games, the guides, README and LICENSE
@@ -37,7 +37,7 @@ all: build
 build:
 	@mkdir -p $(BUILD_DIR) && : >$(LOG)
 	$(call step,Configuring $(BUILD_DIR)/,$(CMAKE) -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF)
-	$(call step,Building narv$(comma) narv-check and narv-test,$(CMAKE) --build $(BUILD_DIR) -j$(JOBS))
+	$(call step,Building narv$(comma) narv-check$(comma) narv-test and narv-index,$(CMAKE) --build $(BUILD_DIR) -j$(JOBS))
 
 test:
 	scripts/test

@@ -28,6 +28,7 @@ void apply_line(world::settings_type& chosen)
     else if (value == nullptr) return;
     else if (key->number != nullptr) chosen.*key->number = values::read_integer(value);
     else world::copy_field(chosen.*key->text, value);
+    if (key->given != nullptr) chosen.*key->given = true;
 }
 
 }  // namespace

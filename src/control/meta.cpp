@@ -42,7 +42,7 @@ constexpr std::size_t answer_room = 4;
 bool confirmed(const char* question)
 {
     text::print_direct(question);
-    if (!text::read_keyboard_line(world::text_buffer, answer_room)) loader::end_of_input();
+    if (!text::read_answer(world::text_buffer, answer_room)) loader::end_of_input();
     return world::text_buffer[0] == 'y' || world::text_buffer[0] == 'Y';
 }
 
@@ -117,22 +117,21 @@ bool save_file_name(std::string& name)
     const char* typed = word[wp + 1];
     char chosen[world::command_capacity + 1];
     world::copy_field(chosen, typed ? typed : "bookmark");
-    name = std::string(world::settings.save_directory) + chosen;
-    return std::strchr(chosen, '/') == nullptr && std::strcmp(chosen, ".") != 0 &&
-           std::strcmp(chosen, "..") != 0 && chosen[0] != '\0';
+    return state::save_file_in_folder(chosen, name);
 }
 
-void report_file(const char* message, const std::string& name)
+// A message about the save file `name`: `message`, the name, then `after`.
+void report_file(const char* message, const std::string& name, const char* after = "~.^")
 {
     text::write_text(message);
     text::write_text(name.c_str());
-    text::write_text("~.^");
+    text::write_text(after);
 }
 
 void save()
 {
     std::string name;
-    if (save_file_name(name) && state::save_game(name.c_str()))
+    if (save_file_name(name) && state::make_save_folder() && state::save_game(name.c_str()))
         text::write_text("Game saved.^");
     else
         report_file("Error writing save file ~", name);
@@ -141,7 +140,13 @@ void save()
 void restore()
 {
     std::string name;
-    if (!save_file_name(name) || !state::restore_game(name.c_str())) {
+    const state::restore_result result =
+        save_file_name(name) ? state::restore_game(name.c_str()) : state::restore_result::missing;
+    if (result == state::restore_result::unfit) {
+        report_file("Error reading save file ~", name, "~: it is not a save of this game.^");
+        return;
+    }
+    if (result == state::restore_result::missing) {
         report_file("Error reading save file ~", name);
         return;
     }

@@ -15,11 +15,13 @@
 #include "loader/reader.h"
 #include "parser/nouns.h"
 #include "parser/tokenizer.h"
+#include "state/savefile.h"
 #include "state/undo.h"
 #include "text/console.h"
 #include "text/writer.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/folders.h"
 #include "world/settings.h"
 #include "world/world.h"
 
@@ -61,12 +63,20 @@ void open_game(const char* game)
     prefixed.erase(std::min(prefixed.find('\n'), prefixed.size()));
     if (char* end = std::strchr(world::override, '\n')) *end = '\0';
 
-    if (!loader::open_game_file(world::text_buffer) && !loader::open_game_file(prefixed.c_str())) {
-        text::write_text("^ERROR: Unable to open game file ~");
-        text::write_text(prefixed.c_str());
-        text::write_text("~, can't continue.^");
-        loader::terminate(loader::exit_no_game_file);
+    const char* opened = world::text_buffer;
+    if (!loader::open_game_file(opened)) {
+        opened = prefixed.c_str();
+        if (!loader::open_game_file(opened)) {
+            text::write_text("^ERROR: Unable to open game file ~");
+            text::write_text(prefixed.c_str());
+            text::write_text("~, can't continue.^");
+            loader::terminate(loader::exit_no_game_file);
+        }
     }
+    state::choose_save_folder(world::settings.save_directory, opened);
+    const std::string state_folder = world::player_folder(world::folder_kind::state);
+    if (!state_folder.empty())
+        text::keep_history(state_folder + "/narv/" + world::game_name(opened) + ".history");
 }
 
 void start_game()
@@ -119,7 +129,7 @@ void lower_case_command()
         interpreter::execute("+before");
         world::copy_field(control::last_command, control::current_command);
         if (!text::read_keyboard_line(world::text_buffer, command_line_room)) loader::end_of_input();
-        if (world::settings.echo) text::print_direct(world::text_buffer);
+        if (world::settings.echo) text::echo_typed(world::text_buffer);
         lower_case_command();
         world::copy_field(control::current_command, world::text_buffer);
         parser::encapsulate();
@@ -145,6 +155,12 @@ void play(std::uint64_t seed, const std::optional<world::settings_type>& chosen,
     values::seed_random(seed);
     world::settings = chosen ? *chosen : read_configuration();
     world::clamp_screen_size(world::settings);
+    text::start_console();
+    if (world::settings.transcript[0] != '\0' && !text::start_transcript(world::settings.transcript)) {
+        text::write_text("^ERROR: Unable to open transcript file ~");
+        text::write_text(world::settings.transcript);
+        text::write_text("~; play goes on without one.^");
+    }
     open_game(game);
     start_game();
     turn_loop();

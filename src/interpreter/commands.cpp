@@ -67,15 +67,40 @@ int cmd_terminate()
     loader::terminate(loader::exit_normal);
 }
 
-// Ask for a save file name and restore it, taken as typed. Returns true on success.
+// Ask for a save file name and restore it: the file of that name in the save folder, where
+// "save NAME" puts it, or else the name as typed. Returns true on success.
 bool endgame_restore()
 {
     text::print_direct("\nENTER NAME OF SAVE FILE: ");
-    if (!text::read_keyboard_line(world::text_buffer, save_name_room)) loader::end_of_input();
+    if (!text::read_answer(world::text_buffer, save_name_room)) loader::end_of_input();
     parser::encapsulate();
     // A reply without a word names no file, so nothing is opened.
-    return word[0] != nullptr && state::restore_game(word[0]);
+    if (word[0] == nullptr) return false;
+    std::string in_folder;
+    state::restore_result result = state::restore_result::missing;
+    if (state::save_file_in_folder(word[0], in_folder)) result = state::restore_game(in_folder.c_str());
+    if (result == state::restore_result::missing) result = state::restore_game(word[0]);
+    return result == state::restore_result::restored;
 }
+
+// The end-of-game questions open at once: one is asked again when the restart's "+intro" or
+// the undo's description runs "endgame" once more. Those run without a frame, so the return
+// stack does not bound them; this count does: each open question takes the room of a frame,
+// so they nest as deep as frames would.
+int endgame_depth = 0;
+
+// One more end-of-game question open while it lives; past the room of the return stack the
+// program ends as a return stack overflow does.
+class endgame_nesting {
+public:
+    endgame_nesting()
+    {
+        if (stack + ++endgame_depth > stack_capacity) stack_overflow();
+    }
+    ~endgame_nesting() { endgame_depth--; }
+    endgame_nesting(const endgame_nesting&) = delete;
+    endgame_nesting& operator=(const endgame_nesting&) = delete;
+};
 
 int cmd_endgame()
 {
@@ -84,7 +109,7 @@ int cmd_endgame()
         text::print_direct("\n>");
         text::row = 0;
         char reply[answer_room];
-        if (!text::read_keyboard_line(reply, sizeof reply)) loader::end_of_input();
+        if (!text::read_answer(reply, sizeof reply)) loader::end_of_input();
         switch (reply[0]) {
         case 'Q': case 'q':
             loader::terminate(loader::exit_normal);
@@ -92,17 +117,17 @@ int cmd_endgame()
             if (endgame_restore()) return 1;
             text::write_text("^Unable to restore file.^");
             break;
-        // A restart runs "+intro" and an undo describes the location, both in the middle
-        // of this body, so they run in a frame like any other call from a body: a game
-        // that asks again from there can nest only as deep as the return stack allows.
+        // A restart runs "+intro" and an undo describes the location, and the body ends
+        // then: they run without a frame, so the loop positions they set stay, as after a
+        // restart typed at the prompt.
         case 'S': case 's': {
             text::write_text("^Restarting...^");
-            frame_guard frame;
+            endgame_nesting nesting;
             state::restart_game();
             return 1;
         }
         case 'U': case 'u': {
-            frame_guard frame;
+            endgame_nesting nesting;
             state::restore_game_state();
             return 1;
         }

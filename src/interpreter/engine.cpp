@@ -23,6 +23,7 @@ std::int32_t execution_level = 0;
 long top_of_do_loop = 0;
 long top_of_loop = 0;
 std::uint32_t loop_starts = 0;
+void (*line_observer)(long end_offset) = nullptr;
 
 using parser::word;
 
@@ -193,6 +194,7 @@ int execute(const char* name)
     current_level = 0;
     execution_level = 0;
     loader::game_seek(function->offset);
+    if (line_observer) line_observer(function->offset);
     for (;;) {
         // The end of the file ends a body as a "}" line does.
         if (!loader::read_game_line(world::text_buffer, sizeof world::text_buffer)) return 1;
@@ -208,6 +210,7 @@ int execute(const char* name)
             if (found && found->opens_block) current_level++;
             continue;
         }
+        if (line_observer) line_observer(loader::game_tell());
         int result = perform_line(found);
         if (result != body_goes_on) return result;
     }

@@ -14,6 +14,11 @@ extern long top_of_loop;                      // line after the active "loop"; 0
 extern std::uint32_t loop_starts;             // "loop" lines performed so far; a frame compares it
                                               // to tell whether the called code began a loop
 
+// For narv-test's coverage; the console program never sets it. While set, it is told the file
+// position after the header of each function whose body starts to run, and after each body
+// line the engine performs (not the lines that a false condition skips, nor the block words).
+extern void (*line_observer)(long end_offset);
+
 // The fewest words of a line that holds a condition: its word and one triple.
 constexpr int condition_line_words = 4;
 

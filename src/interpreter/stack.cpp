@@ -16,12 +16,15 @@ stack_type backup[stack_capacity];            // backup[0] to backup[stack - 1] 
 
 }  // namespace
 
+void stack_overflow()
+{
+    text::print_direct("^ERROR: Stack overflow.^\n");
+    loader::terminate(loader::exit_stack_overflow);
+}
+
 void push_stack(long offset)
 {
-    if (stack == stack_capacity) {
-        text::print_direct("^ERROR: Stack overflow.^\n");
-        loader::terminate(loader::exit_stack_overflow);
-    }
+    if (stack == stack_capacity) stack_overflow();
     stack_type& frame = backup[stack++];
     frame.execution_level = execution_level;
     frame.current_level = current_level;

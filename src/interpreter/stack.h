@@ -26,6 +26,9 @@ extern int stack;                             // frames in use
 // program with status 45.
 void push_stack(long offset);
 
+// Report that the return stack overflowed and end the program with status 45.
+[[noreturn]] void stack_overflow();
+
 // Restore the newest saved state and move the game file back to its resume position.
 void pop_stack();
 

@@ -161,7 +161,8 @@ private:
         return find(key, nullptr);
     }
 
-    std::vector<slot_type> slots = std::vector<slot_type>(initial_slots);  // size a power of 2
+    std::vector<slot_type> slots;  // a power of 2 in size, given by use_tree: nothing is
+                                   // allocated before main, where no new-handler is in place
     std::size_t used = 0;                               // slots that hold an entry
     const world::grammar_type* indexed_root = nullptr;  // the tree the index describes
 };

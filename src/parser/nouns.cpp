@@ -101,7 +101,7 @@ std::int32_t ask(const std::vector<std::int32_t>& candidates)
     text::print_direct("\nType the number of the object >");
     char reply[choice_room];
     // The end of input counts as an empty reply; the turn loop then ends at its own read.
-    if (!text::read_keyboard_line(reply, sizeof reply) || reply[0] == '\n' || reply[0] == '\0') {
+    if (!text::read_answer(reply, sizeof reply) || reply[0] == '\n' || reply[0] == '\0') {
         custom_error = 1;
         return 0;
     }

@@ -3,11 +3,39 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 namespace text {
 
+// At a terminal (standard input and standard output both one): keep its settings, take the
+// screen size from it (where the configuration sets none) and follow its changes, read the
+// pager's key without Enter, and edit lines with the line editor where the build has one.
+// Elsewhere (pipes, files, narv-test's runs, the browser) the keyboard is read plainly.
+// Called once at start-up by control::play.
+void start_console();
+
+// At a terminal with the line editor, keep the commands typed for Up and Down in the file
+// `path`, also for the sessions to come.
+void keep_history(const std::string& path);
+
 // Write `text` directly to standard output, bypassing the text writer.
 void print_direct(const char* text);
+
+// Write `size` bytes of `data` to standard output: the one way out to the screen, for the
+// text writer and for direct output. Asks for no memory.
+void write_output(const char* data, std::size_t size);
+
+// Show the typed line again, as the configuration's echo asks: on the screen only, as the
+// transcript has the line as typed already.
+void echo_typed(const char* line);
+
+// From now on copy everything shown and everything typed (the answers to questions too; not
+// the pager's key) to the end of the file `name`. False when it cannot be opened.
+bool start_transcript(const char* name);
+
+// Take the terminal's size into the screen size when it has changed since the last look
+// (and the configuration sets no size of its own). The writer asks before each text.
+void follow_terminal_size();
 
 // What the keyboard sends that never reaches a line: control characters other than the line
 // feed and the tab (bytes 0-8, 11-31 and 127), and escape sequences whole (ESC, then "[" or
@@ -32,8 +60,12 @@ bool read_line(std::FILE* stream, char* buffer, std::size_t capacity);
 // it was typed without control keys.
 bool read_keyboard_line(char* buffer, std::size_t capacity);
 
-// Read a single character from the keyboard, flushing standard output first.
-// Returns false at the end of input.
+// Read an answer to a question like read_keyboard_line; the rest of a line longer than the
+// buffer is read and dropped, so no part of an answer is ever run as a command.
+bool read_answer(char* buffer, std::size_t capacity);
+
+// Read a single character from the keyboard, flushing standard output first; at a terminal
+// one key, without Enter. Returns false at the end of input.
 bool read_key();
 
 // Scripted play, for narv-test; the console program never sets it. While set, it is called

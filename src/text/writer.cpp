@@ -22,6 +22,12 @@ int skipping = 0;                       // inside a hidden tag; kept across call
 
 constexpr std::size_t aligned_capacity = 254;  // aligned lines, with their "^", fit 255 characters
 
+// True for a byte that continues a UTF-8 sequence, which takes no column of its own.
+bool continues_character(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
 // True when the next line end fills the screen and brings the pager.
 bool pager_due()
 {
@@ -67,7 +73,7 @@ void output_text()
     auto end_line_at = [&](std::size_t feed) {
         rest[feed] = '\n';
         if (pager_due()) {
-            std::fwrite(rest + written, 1, feed + 1 - written, stdout);
+            write_output(rest + written, feed + 1 - written);
             written = feed + 1;
         }
         line_written();
@@ -79,7 +85,7 @@ void output_text()
         start += split + 1;
     }
     end_line_at(size);
-    std::fwrite(rest + written, 1, size + 1 - written, stdout);
+    write_output(rest + written, size + 1 - written);
 }
 
 // An aligned line with its closing "^": the padding, then the text. Aligned lines are kept to
@@ -149,20 +155,35 @@ void put_in_chunk(const char* run, std::size_t length)
 
 std::size_t break_point(std::string_view chunk, std::size_t width)
 {
-    if (chunk.size() <= width) return 0;
-    for (std::size_t position = width; position >= 1; position--)
-        if (chunk[position] == ' ') return position;
-    return 0;
+    // Positions count characters: the bytes that continue a UTF-8 sequence take none.
+    std::size_t position = 0;  // of the character that begins at `at`
+    std::size_t space = 0;     // where the rightmost space at positions 1 to width stands
+    for (std::size_t at = 0; at < chunk.size(); at++) {
+        if (continues_character(chunk[at])) continue;
+        if (chunk[at] == ' ' && position >= 1) space = at;
+        if (position == width) return space;  // more than `width` characters: break
+        position++;
+    }
+    return 0;  // at most `width` characters: the chunk fits
+}
+
+std::size_t characters_in(std::string_view text)
+{
+    std::size_t count = 0;
+    for (char c : text)
+        if (!continues_character(c)) count++;
+    return count;
 }
 
 void write_text(const char* text)
 {
+    follow_terminal_size();
     decode_markup(text, skipping, put_in_chunk, output_text);
 }
 
 void newline()
 {
-    std::fputc('\n', stdout);
+    write_output("\n", 1);
     line_written();
 }
 
@@ -176,13 +197,13 @@ void more()
 void clrscrn()
 {
     // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
-    for (std::int64_t line = 0; line <= world::settings.screen_depth; line++)
-        std::fputc('\n', stdout);
+    follow_terminal_size();
+    for (std::int64_t line = 0; line <= world::settings.screen_depth; line++) write_output("\n", 1);
 }
 
 void write_right(const char* text)
 {
-    std::size_t length = std::strlen(text);
+    std::size_t length = characters_in(text);
     std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
     std::size_t padding = length < width ? width - length : 0;
     write_text(aligned_line(padding, text).c_str());
@@ -192,7 +213,8 @@ void write_centred(const char* text)
 {
     std::string stripped = strip_tags(text);
     std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
-    std::size_t padding = stripped.size() <= width ? (width - stripped.size()) / 2 : 0;
+    std::size_t length = characters_in(stripped);
+    std::size_t padding = length <= width ? (width - length) / 2 : 0;
     write_text(aligned_line(padding, stripped).c_str());
 }
 

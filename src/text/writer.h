@@ -13,11 +13,15 @@ constexpr int chunk_capacity = 4095;
 extern std::int32_t row;                      // lines ended since the last reset; drives the pager.
                                               // The turn loop and the questions set it to 0
 
-// Where a chunk breaks when it is written at `width` characters a line: the position of the
-// rightmost space at positions width down to 1, or 0 when the chunk is written whole on one
-// line (it fits the width, or no space stands in positions 1 to width). The space at the break
-// is dropped and the rest, from the position after it, is broken by the same rule.
+// Where a chunk breaks when it is written at `width` characters a line: the byte offset of
+// the rightmost space at character positions width down to 1, or 0 when the chunk is written
+// whole on one line (it fits the width, or no space stands in positions 1 to width). A UTF-8
+// sequence is one character. The space at the break is dropped and the rest, from the byte
+// after it, is broken by the same rule.
 std::size_t break_point(std::string_view chunk, std::size_t width);
+
+// The number of characters in `text`, a UTF-8 sequence counted as one.
+std::size_t characters_in(std::string_view text);
 
 // Apply the markup to `text` and gather it into the chunk; each "^" writes the chunk out.
 void write_text(const char* text);

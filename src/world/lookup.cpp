@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
+#include <list>
 #include <string>
 
 #include "world/keywords.h"
@@ -16,9 +16,11 @@ namespace {
 /* Rebuilt from the lists by rebuild_indexes; the vocabulary is entered on first use too, so
    the fixed words are known before any game is loaded. Nothing else changes them. */
 word_table<word_meaning> meanings;            // every name a value word may be, by name
-std::deque<std::string> game_names;           // copies of the names the game declared, which
+std::list<std::string> game_names;            // copies of the names the game declared, which
                                               // meanings holds: a restart frees the records of
-                                              // objects and variables before it rebuilds
+                                              // objects and variables before it rebuilds.
+                                              // A list, as it asks for no memory until a name
+                                              // comes: nothing allocates before main
 word_table<function_type*> functions;         // function records by full name (never freed)
 bool vocabulary_entered = false;              // meanings holds the fixed vocabulary
 std::size_t longest_meaning = 0;              // the length of the longest name in meanings

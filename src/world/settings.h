@@ -18,9 +18,14 @@ struct settings_type {
     std::int16_t notify = 1;                  // score notices of "points"
     std::int16_t echo = 0;                    // echo each command line as read
     std::int32_t significance = 8;            // leading characters that count in word comparisons
-    char save_directory[directory_capacity + 1] = "/tmp/";  // prefix of every save file name
-    char game_directory[directory_capacity + 1] = "";       // prefix of the game file name for
-                                                            // the second attempt to open it
+    char save_directory[directory_capacity + 1] = "";  // prefix of every save file name; empty:
+                                                       // the player's save folder of the game
+    char game_directory[directory_capacity + 1] = "";  // prefix of the game file name for the
+                                                       // second attempt to open it
+    char transcript[directory_capacity + 1] = "";      // the file that gets a copy of everything
+                                                       // shown and typed; empty: none
+    bool width_given = false;                 // the configuration sets screen_width, and
+    bool depth_given = false;                 // screen_depth: a terminal's size does not replace it
 };
 
 // The settings of this run: set once at start-up (control::play), only read afterwards.
@@ -28,24 +33,27 @@ extern settings_type settings;
 
 // A key of the configuration file and the one setting it changes. A key sets a flag to
 // `flag_value` by itself, or takes the word after it as a number or as a text (cut at the
-// capacity); a key that needs a word and has none changes nothing.
+// capacity); a key that needs a word and has none changes nothing. A key that sets something
+// also sets its `given` mark.
 struct config_key_type {
     const char* name;
     std::int16_t settings_type::*flag = nullptr;
     std::int16_t flag_value = 1;
     std::int32_t settings_type::*number = nullptr;
     char (settings_type::*text)[directory_capacity + 1] = nullptr;
+    bool settings_type::*given = nullptr;
 };
 
 inline constexpr config_key_type config_keys[] = {
-    {.name = "columns", .number = &settings_type::screen_width},
-    {.name = "lines", .number = &settings_type::screen_depth},
+    {.name = "columns", .number = &settings_type::screen_width, .given = &settings_type::width_given},
+    {.name = "lines", .number = &settings_type::screen_depth, .given = &settings_type::depth_given},
     {.name = "condensed", .flag = &settings_type::spaced, .flag_value = 0},
     {.name = "notify", .flag = &settings_type::notify},  // on by default; no key turns it off
     {.name = "echo", .flag = &settings_type::echo},
     {.name = "significance", .number = &settings_type::significance},
     {.name = "bookmarks", .text = &settings_type::save_directory},
     {.name = "path", .text = &settings_type::game_directory},
+    {.name = "transcript", .text = &settings_type::transcript},
 };
 
 // Raise a width below 30 to 30 and a depth below 10 to 10 in `chosen`; there is no upper

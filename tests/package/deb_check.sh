@@ -37,12 +37,12 @@ arch=$(dpkg-architecture -q DEB_HOST_ARCH)
 root=$work/root
 dpkg-deb -x "$package" "$root" || { echo "FAIL: dpkg-deb -x failed" >&2; exit 1; }
 
-expected=(usr/bin/narv usr/bin/narv-check usr/bin/narv-test usr/bin/narv-lsp etc/narv.conf
-          usr/share/doc/narv/README.md usr/share/doc/narv/copyright
+expected=(usr/bin/narv usr/bin/narv-check usr/bin/narv-test usr/bin/narv-index usr/bin/narv-lsp
+          etc/narv.conf usr/share/doc/narv/README.md usr/share/doc/narv/copyright
           usr/share/doc/narv/playing.md usr/share/doc/narv/language.md
           usr/share/vim/vimfiles/syntax/narv.vim usr/share/vim/vimfiles/ftdetect/narv.vim
           usr/share/nvim/site/syntax/narv.vim usr/share/nvim/site/ftdetect/narv.vim)
-for page in narv narv-check narv-test narv-lsp; do
+for page in narv narv-check narv-test narv-index narv-lsp; do
   expected+=("usr/share/man/man1/$page.1.gz")
 done
 for game in "$root_dir"/games/*.narv; do

@@ -28,6 +28,7 @@
 #include <stdexcept>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -464,6 +465,19 @@ RunResult run_narv(const std::string& binary, const std::vector<std::string>& ar
     for (std::string& s : argv_strings) argv.push_back(s.data());
     argv.push_back(nullptr);
 
+    // The case's directory is the home folder, so the player's save folder and whatever else
+    // narv keeps in the home folder are made there and removed with it, never in the real one.
+    std::vector<std::string> environment_strings{"HOME=" + work_dir};
+    for (char** entry = environ; *entry != nullptr; entry++) {
+        const std::string_view variable = *entry;
+        if (!variable.starts_with("HOME=") && !variable.starts_with("XDG_DATA_HOME=") &&
+            !variable.starts_with("XDG_STATE_HOME="))
+            environment_strings.emplace_back(variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& s : environment_strings) environment.push_back(s.data());
+    environment.push_back(nullptr);
+
     int report[2];    // the child writes errno here if it cannot exec
     if (pipe2(report, O_CLOEXEC) != 0) {
         result.launch_error = std::string("pipe: ") + std::strerror(errno);
@@ -496,7 +510,7 @@ RunResult run_narv(const std::string& binary, const std::vector<std::string>& ar
             stage = 1;
             if (chdir(work_dir.c_str()) == 0) {
                 stage = 2;
-                execv(binary.c_str(), argv.data());
+                execve(binary.c_str(), argv.data(), environment.data());
             }
         }
         int failure[2] = {stage, errno};

@@ -1,7 +1,10 @@
 // savefile_test.cpp: a save whose write fails leaves the previous save file as it was, and a
-// save removes what an earlier save of the same name killed part-way left beside it.
+// save removes what an earlier save of the same name killed part-way left beside it, and
+// nothing else: not the player's files, not the temporary of a save still writing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -116,7 +119,7 @@ TEST_F(SaveGame, WriteReplacesEarlierFileWhole)
     EXPECT_EQ(world::builtin(world::TIME), 0);
 }
 
-TEST_F(SaveGame, RemovesStaleTemporariesOfTheSameSaveOnly)
+TEST_F(SaveGame, RemovesAbandonedTemporariesOfTheSameSaveOnly)
 {
     const fs::perms private_file = fs::perms::owner_read | fs::perms::owner_write;
     auto plant = [&](const char* name, const char* text, fs::perms mode) {
@@ -124,26 +127,34 @@ TEST_F(SaveGame, RemovesStaleTemporariesOfTheSameSaveOnly)
         fs::permissions(directory / name, mode);
     };
     // Left by saves of "bookmark" killed after part of the line, and before any of it.
-    plant("bookmark.AbC123", "0/0/1/", private_file);
-    plant("bookmark.x9Y8z7", "", private_file);
-    // Not temporaries of this save: other suffixes, another save's, readable by others, a
-    // directory, a link.
-    plant("bookmark.AbC12", "", private_file);
-    plant("bookmark.AbC1234", "", private_file);
-    plant("bookmark.ab-123", "", private_file);
-    plant("bookmarkXAbC123", "", private_file);
-    plant("other.AbC123", "", private_file);
-    plant("bookmark.Public", "", private_file | fs::perms::group_read | fs::perms::others_read);
-    fs::create_directory(directory / "bookmark.Dir123");
-    fs::permissions(directory / "bookmark.Dir123", fs::perms::owner_all);
-    fs::create_symlink("other.AbC123", directory / "bookmark.Lnk123");
+    plant(".bookmark.narv-save-AbC123", "0/0/1/", private_file);
+    plant(".bookmark.narv-save-x9Y8z7", "", private_file);
+    // The temporary of a save of "bookmark" still writing: it holds the lock.
+    plant(".bookmark.narv-save-Lock12", "0/", private_file);
+    int writing = open((directory / ".bookmark.narv-save-Lock12").c_str(), O_RDONLY);
+    ASSERT_GE(writing, 0);
+    ASSERT_EQ(flock(writing, LOCK_EX), 0);
+    // Not temporaries of this save: the player's own copies (once taken for temporaries and
+    // removed), other suffixes, another save's, readable by others, a directory, a link.
+    plant("bookmark.AbC123", "", private_file);
+    plant("bookmark.backup", "", private_file);
+    plant(".bookmark.narv-save-AbC12", "", private_file);
+    plant(".bookmark.narv-save-ab-123", "", private_file);
+    plant(".other.narv-save-AbC123", "", private_file);
+    plant(".bookmark.narv-save-Public", "", private_file | fs::perms::group_read | fs::perms::others_read);
+    fs::create_directory(directory / ".bookmark.narv-save-Dir123");
+    fs::permissions(directory / ".bookmark.narv-save-Dir123", fs::perms::owner_all);
+    fs::create_symlink(".other.narv-save-AbC123", directory / ".bookmark.narv-save-Lnk123");
 
     EXPECT_EQ(state::save_game(target.c_str()), 1);
+    close(writing);
     std::vector<std::string> left = entries(directory);
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"bookmark", "bookmark.AbC12", "bookmark.AbC1234",
-                                              "bookmark.Dir123", "bookmark.Lnk123", "bookmark.Public",
-                                              "bookmark.ab-123", "bookmarkXAbC123", "other.AbC123"}));
+    EXPECT_EQ(left, (std::vector<std::string>{
+                        ".bookmark.narv-save-AbC12", ".bookmark.narv-save-Dir123",
+                        ".bookmark.narv-save-Lnk123", ".bookmark.narv-save-Lock12",
+                        ".bookmark.narv-save-Public", ".bookmark.narv-save-ab-123",
+                        ".other.narv-save-AbC123", "bookmark", "bookmark.AbC123", "bookmark.backup"}));
     EXPECT_EQ(contents(target), "0/0/1/0/1/0/100/0/2/0/\n");
     EXPECT_EQ(fs::status(target).permissions(), private_file);  // saves stay private
 }

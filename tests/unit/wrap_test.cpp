@@ -26,6 +26,18 @@ TEST_P(BreakPoint, IsTheRightmostSpaceWithinTheWidth)
 const std::string a29(29, 'a');
 const std::string a30(30, 'a');
 
+// Text of characters that take two, three and four bytes in UTF-8.
+std::string repeated(const char* character, int count)
+{
+    std::string text;
+    for (int n = 0; n < count; n++) text += character;
+    return text;
+}
+const std::string e29 = repeated("\xc3\xa9", 29);        // e with an acute accent
+const std::string e30 = repeated("\xc3\xa9", 30);
+const std::string euro10 = repeated("\xe2\x82\xac", 10);  // the euro sign
+const std::string clef10 = repeated("\xf0\x9d\x84\x9e", 10);  // a musical clef
+
 INSTANTIATE_TEST_SUITE_P(
     Chunks, BreakPoint,
     testing::Values(
@@ -42,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"space_at_position_zero_never_breaks", " " + std::string(40, 'y'), 30, 0},
         BreakCase{"one_past_the_width_without_spaces", std::string(31, 'x'), 30, 0},
         BreakCase{"default_width", std::string(79, 'x') + " y", 79, 79},
-        BreakCase{"wide_screen", std::string(299, 'x') + " " + std::string(10, 'y'), 300, 299}),
+        BreakCase{"wide_screen", std::string(299, 'x') + " " + std::string(10, 'y'), 300, 299},
+        // A UTF-8 sequence is one character: the positions and the width count characters, the
+        // break is the byte offset of the space.
+        BreakCase{"two_byte_characters_fill_the_width", e29 + " ", 30, 0},
+        BreakCase{"space_at_the_width_after_two_byte_characters", e30 + " rest", 30, 60},
+        BreakCase{"space_past_the_width_in_characters", e30 + "e rest", 30, 0},
+        BreakCase{"three_and_four_byte_characters", euro10 + " " + clef10 + " tail", 21, 71},
+        BreakCase{"rightmost_space_within_the_width_in_characters", "ab " + e30, 30, 2}),
     unit_names::by_name_field{});
 
 }  // namespace

@@ -277,15 +277,16 @@ test('A short transcript area pauses at the pager until Enter', async () => {
   await close(page);
 });
 
-test('A short answer leaves the rest of its line for the next read, as on a terminal', async () => {
+test('An answer is the whole line: nothing of it is left over for a command, as on a terminal', async () => {
   const page = await newPage();
   await open(page, 'index.html?story=games/cloak.narv');
   await type(page, 'restart');
   assert.match(await screenText(page), /Are you sure you want to restart\? >$/);
-  // Only "yes" answers the question; its line feed is the next command line, an empty one.
+  // "yes" answers the question; its line feed used to be left over as an empty command line.
   await type(page, 'yes');
   const screen = await screenText(page);
-  assert.match(screen, /restart\? >yes\n[^]*Foyer of the Opera House[^]*\n>A fiendishly clever move\.\n\n>$/);
+  assert.match(screen, /restart\? >yes\n[^]*Foyer of the Opera House[^]*rain behind\.\n\n>$/);
+  assert.doesNotMatch(screen, /A fiendishly clever move/);
   await close(page);
 });
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "check/analyse.h"
+#include "check/analyses.h"
 #include "check/diagnostics.h"
 #include "common/options.h"
 #include "loader/game_file.h"
@@ -57,7 +57,7 @@ bool set_form(const char* name)
 // holds one game, so each file is checked in a process of its own (see check_file).
 check::totals check_open_file(const char* name)
 {
-    check::analyse_open_game();
+    check::analyse_game();
     return check::write_findings(name, form);
 }
 

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "check/analyse.h"
+#include "check/analyses.h"
 #include "check/diagnostics.h"
 #include "check/names.h"
 #include "check/source.h"
@@ -327,7 +327,7 @@ std::string line_of(const json& value)
 
 bool describe_open_game(int channel)
 {
-    check::analyse_open_game();
+    check::analyse_game();
 
     std::string findings = line_of(findings_json());
     if (!write_all(channel, findings.data(), findings.size())) return false;

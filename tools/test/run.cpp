@@ -23,6 +23,7 @@
 #include <string>
 
 #include "control/play.h"
+#include "interpreter/engine.h"
 #include "text/console.h"
 #include "world/fields.h"
 #include "world/settings.h"
@@ -86,6 +87,14 @@ bool mark_read(bool single_key)
     return false;
 }
 
+unsigned char* reached_lines = nullptr;
+long reached_size = 0;
+
+void mark_line(long end_offset)
+{
+    if (end_offset >= 0 && end_offset <= reached_size) reached_lines[end_offset] = 1;
+}
+
 // In the child: play the game with the settings of a test run. Never returns.
 [[noreturn]] void play_in_child(const settings& chosen, const std::string& directory)
 {
@@ -94,6 +103,13 @@ bool mark_read(bool single_key)
     given.screen_depth = chosen.lines > 0 ? chosen.lines : unlimited_depth;
     world::copy_field(given.save_directory, (directory + "/").c_str());
     text::keyboard_observer = mark_read;
+    // Line by line, so a game stopped by the time limit or a signal has left what it printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (chosen.reached) {
+        reached_lines = chosen.reached;
+        reached_size = chosen.game_size;
+        interpreter::line_observer = mark_line;
+    }
     alarm(chosen.timeout);
     control::play(chosen.seed, given, chosen.game.c_str());
 }

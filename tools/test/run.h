@@ -19,6 +19,10 @@ struct settings {
     int columns = world::settings_type{}.screen_width;  // screen width, the interpreter's default
     int lines = 0;                            // screen depth; 0 for as deep as needed
     unsigned timeout = 60;                    // seconds a test may take
+    unsigned char* reached = nullptr;         // for coverage: one byte per byte of the game file,
+                                              // shared with every test; 1 at each position after
+                                              // a line the engine performed (see line_observer)
+    long game_size = 0;                       // bytes of the game file
 };
 
 // A test being played.

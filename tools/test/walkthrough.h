@@ -10,13 +10,14 @@
 
 namespace walkthrough {
 
-enum class check_kind { appears, absent, matches };
+// A line of text that must appear or must not, or a pattern that must match or must not.
+enum class check_kind { appears, absent, matches, unmatched };
 
 struct check_line {
     long line = 0;                            // line of the walkthrough file
     check_kind kind = check_kind::appears;
     std::string text;                         // the text, or the pattern as written
-    std::shared_ptr<regex_t> pattern;         // compiled, for check_kind::matches
+    std::shared_ptr<regex_t> pattern;         // compiled, for matches and unmatched
 };
 
 // What one typed line must make the game print. The first step of a test, with no typed
@@ -25,6 +26,8 @@ struct step {
     long line = 0;                            // line of the "> " line, 0 for the start-up
     std::string command;                      // the typed line, without its line feed
     std::vector<check_line> checks;
+    long included_at = 0;                     // line of the ">{include}" that brought it in
+    std::string include;                      // while reading: the test a ">{include}" names
 };
 
 struct test_case {
@@ -34,8 +37,11 @@ struct test_case {
     std::vector<step> steps;                  // steps[0] is the start-up
 };
 
-// Read the walkthrough file `path` and append its tests to `tests`. Returns false, with a
-// message "FILE:LINE: TEXT" in `problem`, when the file cannot be read or a line is malformed.
+// Read the walkthrough file `path` and append its tests to `tests`, each ">{include} NAME"
+// replaced by the steps of the test NAME of the same file. Returns false, with a message
+// "FILE:LINE: TEXT" in `problem`, when the file cannot be read, a line is malformed, an
+// include names no test of the file or itself, a test has neither a typed line nor a check,
+// or a test has the name of one before it (in this file or an earlier one).
 bool read_walkthrough(const std::string& path, std::vector<test_case>& tests, std::string& problem);
 
 // The text with every run of blanks, tabs and line ends made one space, and none at either
@@ -44,5 +50,8 @@ std::string squeeze(const std::string& text);
 
 // True when the check holds for `output` (already squeezed).
 bool holds(const check_line& check, const std::string& output);
+
+// True for the kinds that look for something in the output (appears, matches).
+bool expects(const check_line& check);
 
 }  // namespace walkthrough

@@ -44,7 +44,8 @@ cloak, south. This game knows these words:
   wait (z), score, hint, about, help
 These work in every game: save and restore (with a name if you like: save
 foyer), undo (takes back one move), again (g), restart, quit (q) and info.
-Line editing and a command history: start the game as rlwrap narv GAMEFILE.
+At a terminal the arrow keys edit the line you type, and Up and Down bring back
+your earlier commands.
 
 >The Velvet Cloak: a short demonstration of NARV.
 

@@ -97,7 +97,8 @@ bell, take key, north. This game knows these words:
   wait (z), brief, full, score, hint, about, help
 These work in every game: save and restore (with a name if you like: save
 cellar), undo (takes back one move), again (g), restart, quit (q) and info.
-Line editing and a command history: start the game as rlwrap narv GAMEFILE.
+At a terminal the arrow keys edit the line you type, and Up and Down bring back
+your earlier commands.
 
 >Last Light at Gannet Rock: a tour of the NARV language.
 

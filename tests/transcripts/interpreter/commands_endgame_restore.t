@@ -1,5 +1,6 @@
-# "endgame" with R restores the file named as typed, with no save directory in front: the
-# name the "save" command used is refused without its directory and accepted with it; the
+# "endgame" with R restores the file named in the save folder, where "save NAME" put it, and
+# else the name as typed. It used to take the name only as typed, so the name the "save"
+# command used was not found. A name found in neither place is refused and asked again; the
 # restored game goes on without a description. The end of input at the question ends the
 # program as at the command prompt.
 === config
@@ -34,7 +35,11 @@ save slot
 wave
 die
 r
+nosuch
+r
 slot
+count
+die
 r
 sv_slot
 count
@@ -51,6 +56,13 @@ Please type S to start again, R to restore, U to undo or Q to quit
 >
 ENTER NAME OF SAVE FILE: 
 Unable to restore file.
+Please type S to start again, R to restore, U to undo or Q to quit
+
+>
+ENTER NAME OF SAVE FILE: 
+>n=1
+
+>You die.
 Please type S to start again, R to restore, U to undo or Q to quit
 
 >

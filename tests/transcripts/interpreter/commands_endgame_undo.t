@@ -1,5 +1,5 @@
-# "endgame" asks again after any reply that is not S, R, U or Q (a long reply counts three
-# characters at a time, an empty line too); a restore from a missing file or from no name at
+# "endgame" asks again after any reply that is not S, R, U or Q (a long reply is one reply,
+# an empty line too); a restore from a missing file or from no name at
 # all is refused and asked again; U undoes the command that ran "endgame" and describes the
 # location, and the rest of the body does not run.
 === game
@@ -41,8 +41,6 @@ count
 >
 >You die.
 Please type S to start again, R to restore, U to undo or Q to quit
-
->Please type S to start again, R to restore, U to undo or Q to quit
 
 >Please type S to start again, R to restore, U to undo or Q to quit
 

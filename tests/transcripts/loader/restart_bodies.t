@@ -28,6 +28,4 @@ Are you sure you want to restart? >
 Restarting...
 objects 2, n 3, extra extra
 
->A fiendishly clever move.
-
 >END OF FILE

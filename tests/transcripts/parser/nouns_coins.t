@@ -1,6 +1,6 @@
 # Eleven coins with the same names: the question lists 1 to 9 with the last three under 9,
-# so 9 picks the eleventh. Only two characters of a reply are read: 12 picks entry 1 and its
-# line feed is the next command, an empty one. 0, x and a number above the highest listed
+# so 9 picks the eleventh. The reply is the whole line and its first character counts: 12
+# picks entry 1 and nothing of it is left over for a command. 0, x and a number above the highest listed
 # are refused; an empty reply writes nothing; the end of input acts as an empty reply. A
 # refused or declined choice takes no time, and a choice does not set the pronouns.
 === game expand
@@ -67,8 +67,6 @@ Tick.
 Type the number of the object >
 You take coin1.
 Tick.
-
->A fiendishly clever move.
 
 >Are you referring to:
 @repeat 8   [{n}] the coin{n}

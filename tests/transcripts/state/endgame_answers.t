@@ -2,8 +2,8 @@
 # as typed: a reply without a word opens nothing and, like a missing file, gives "Unable to
 # restore file."; a restore that works ends the asking function without a description. U undoes
 # the command that led here, S restarts with "+intro", Q ends the program with status 0.
-=== file saved noeol
-0/0/1/0/1/0/100/0/9/
+=== file saved
+0/0/1/0/1/0/100/0/9/0/0/0/0/0/0/0/0/0/0/0/0/0/131072/0/0/0/0/0/0/100/0/0/0/0/0/1/0/2/0/
 === game
 location hall Hall
 {look

@@ -1,8 +1,8 @@
 # Quit and restart ask first; any answer but one beginning with y returns to the game and takes
 # no time. A restart rebuilds the objects and the variables (built-in ones included) from the
 # game file and runs "+intro" again, but not "+eachturn", and keeps the functions, constants,
-# synonyms and filtered words. Answered with "yes", it leaves the answer's line feed to be read
-# as an empty command line; "undo" then has nothing to undo. A confirmed quit runs "+score".
+# synonyms and filtered words. Answered with "yes", the answer is the whole line: nothing of it
+# is read as a command; "undo" then has nothing to undo. A confirmed quit runs "+score".
 === game
 location hall Hall
 object me me
@@ -59,8 +59,6 @@ Are you sure you want to restart? >Returning to game.
 Are you sure you want to restart? >
 Restarting...
 Intro: n 3, score 0, moves 0, coin in 1, lucky 7
-
->A fiendishly clever move.
 
 >Nothing to undo.
 

@@ -1,5 +1,6 @@
-// analyse.cpp: the order of narv-check's analyses, shared by every author's tool.
-#include "check/analyse.h"
+// analyses.cpp: the one order of narv-check's analyses, shared by the tools that read a game
+// through them.
+#include "check/analyses.h"
 
 #include "check/bodies.h"
 #include "check/game.h"
@@ -11,7 +12,7 @@
 
 namespace check {
 
-void analyse_open_game()
+void analyse_game()
 {
     load_game();
     read_source();
