@@ -1,43 +1,118 @@
-// page.js: runs the NARV interpreter (narv.js, built from the console program) in the page.
-// Standard output goes to the transcript, the input line feeds standard input, the screen
-// size reaches the interpreter through its configuration file narv.conf, and the save
-// directory is kept in the browser's local storage.
+// page.js: the page that plays NARV games. The interpreter runs in a worker (worker.js), so
+// the page answers whatever a game does; its output goes to the transcript, the input line
+// feeds it, and the page tells it the screen size of the reading column. At every command
+// prompt the page keeps the game's autosave and the transcript in local storage, so a game
+// resumes where the player left it.
 'use strict';
 
 (() => {
+  const root = document.documentElement;
   const screen = document.getElementById('screen');
+  const column = document.getElementById('column');
   const transcript = document.getElementById('transcript');
+  const viewRoom = document.getElementById('view-room');
   const form = document.getElementById('command');
   const promptLabel = document.getElementById('prompt');
   const input = document.getElementById('input');
   const chooser = document.getElementById('chooser');
   const gameList = document.getElementById('game-list');
+  const recent = document.getElementById('recent');
+  const recentList = document.getElementById('recent-list');
   const status = document.getElementById('status');
   const measure = document.getElementById('measure');
+  const gameTitle = document.getElementById('game-title');
+  const menu = document.getElementById('menu');
+  const menuButton = document.getElementById('menu-button');
   const gameFileInput = document.getElementById('game-file');
   const saveFileInput = document.getElementById('save-file');
   const saveList = document.getElementById('save-list');
+  const settingsDialog = document.getElementById('settings');
+  const restartDialog = document.getElementById('confirm-restart');
+  const buttons = {
+    stop: document.getElementById('stop-game'),
+    resume: document.getElementById('resume-game'),
+    startAgain: document.getElementById('start-again'),
+    playAgain: document.getElementById('play-again'),
+  };
 
-  // The interpreter's files live in /play, its save directory in /saves/<game>/.
-  const playDirectory = '/play';
-  const savesRoot = '/saves';
-  const storagePrefix = 'narv-saves:';
+  // Local storage: the named saves of a game by folder (as the interpreter's save directory
+  // holds them), its autosave with the transcript, the games played lately, the files of
+  // opened games, and the reading settings.
+  const savesKey = (folder) => 'narv-saves:' + folder;
+  const autosaveKey = (folder) => 'narv-autosave:' + folder;
+  const gameKey = (folder) => 'narv-game:' + folder;
+  const recentKey = 'narv-recent';
+  const settingsKey = 'narv-settings';
+  // The transcript kept with an autosave is its last part, up to this many characters.
+  const keptTranscript = 200000;
+  const shortTranscript = 5000;
+  // An opened game file is kept for the recent list up to this size.
+  const keptGameFile = 256 * 1024;
+  const recentCount = 8;
+  // A command that has not reached a keyboard wait after this long is offered to be stopped.
+  const runawayDelay = 5000;
 
-  // The game in play: null before the first start-up.
+  // The game in play: null before the first start.
   let game = null;
-  // Everything shown in the transcript, typed lines included, for the download.
+  // Everything shown in the transcript, typed lines included, for the download and the
+  // autosave; `clearedAt` is where the game last cleared the screen, or -1.
   let transcriptText = '';
+  let clearedAt = -1;
+  // The element after which the view starts since the last clear-screen, or null.
+  let viewStart = null;
   // Typed lines, oldest first, for the up and down keys; `historyIndex` is the one shown.
   const history = [];
   let historyIndex = 0;
   let draft = '';
+  // Lines of a paste, or typed ahead while a command ran, each to run at a command prompt.
+  let queued = [];
+  // Said on the status line while nothing else is, once local storage has refused a write.
+  let storageNote = '';
+  // A worker started with the page when it is to play a game, so the interpreter is ready
+  // by the time the game file has arrived.
+  let spareWorker = null;
 
   function setState(state) {
     document.body.dataset.state = state;
   }
 
-  function say(message) {
+  const state = () => document.body.dataset.state;
+
+  function say(message, ...offers) {
     status.textContent = message;
+    for (const [name, button] of Object.entries(buttons)) button.hidden = !offers.includes(name);
+  }
+
+  // ---- Storage -------------------------------------------------------------------------
+
+  function stored(key, fallback) {
+    try {
+      const value = JSON.parse(localStorage.getItem(key));
+      return value !== null && typeof value === 'object' ? value : fallback;
+    } catch (e) {
+      return fallback;
+    }
+  }
+
+  // Writes `value` under `key`; false when the browser refuses it (storage full or off).
+  function tryStore(key, value) {
+    try {
+      localStorage.setItem(key, JSON.stringify(value));
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function store(key, value) {
+    if (tryStore(key, value)) return true;
+    storageNote = 'This browser does not keep the game for the next visit: its storage is full or off.';
+    say(storageNote);
+    return false;
+  }
+
+  function forget(key) {
+    try { localStorage.removeItem(key); } catch (e) { /* nothing kept */ }
   }
 
   // ---- Names -------------------------------------------------------------------------
@@ -52,6 +127,7 @@
   }
 
   // The folder of a game's saves: its file name without the extension, as one plain word.
+  // It also names the game's autosave.
   function saveFolder(fileName) {
     const stem = fileName.replace(/\.[^.]*$/, '').toLowerCase().replace(/[^a-z0-9_-]/g, '_');
     return stem.slice(0, 40) || 'game';
@@ -64,26 +140,84 @@
     return name.replace(/^-+/, '').slice(0, 40) || 'loaded';
   }
 
+  // A game's title: its first line when that is "# Title: ...", else its file name.
+  function gameTitleOf(bytes, fileName) {
+    const first = new TextDecoder().decode(bytes.subarray(0, 200)).split('\n', 1)[0];
+    const title = first.startsWith('#') ? first.slice(1).split(':', 1)[0].trim() : '';
+    return title || fileName;
+  }
+
   // ---- The screen ----------------------------------------------------------------------
 
-  // Columns and lines of the transcript area in characters of its font. One line is kept
-  // for the input line below the pager's prompt.
+  const monospaced = () => (root.dataset.font || 'mono') === 'mono';
+
+  // Columns and lines of the reading column in characters of its font. A proportional font
+  // is measured on ordinary text, so that a line of that many characters fits the column;
+  // the column's width is set in that character (--char-width).
+  // One line is kept for the input line below the pager's prompt.
   function screenSize() {
-    measure.textContent = '0'.repeat(100);
+    const sample = monospaced() ? '0'.repeat(100) : 'The quick brown fox jumps over a lazy dog, then rests. '.repeat(2);
+    measure.textContent = sample;
     const box = measure.getBoundingClientRect();
-    const charWidth = box.width / 100;
-    const lineHeight = box.height;
+    const charWidth = (box.width / sample.length) * (monospaced() ? 1 : 1.06);
+    root.style.setProperty('--char-width', charWidth + 'px');
     const style = getComputedStyle(screen);
-    const width = screen.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const height = screen.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
     return {
-      columns: Math.max(1, Math.floor((width - 1) / charWidth)),
-      lines: Math.max(1, Math.floor(height / lineHeight) - 1),
+      columns: Math.max(1, Math.floor(column.clientWidth / charWidth)),
+      lines: Math.max(1, Math.floor(height / box.height) - 1),
     };
   }
 
+  // Measures the screen again and, when it changed, tells the interpreter, which takes the
+  // new size from its next text on.
+  function remeasure() {
+    const size = screenSize();
+    if (String(size.columns) === screen.dataset.columns && String(size.lines) === screen.dataset.lines) return;
+    screen.dataset.columns = size.columns;
+    screen.dataset.lines = size.lines;
+    if (game && game.worker) game.worker.postMessage({ type: 'size', ...size });
+  }
+
+  let remeasureQueued = false;
+  function queueRemeasure() {
+    if (remeasureQueued) return;
+    remeasureQueued = true;
+    requestAnimationFrame(() => {
+      remeasureQueued = false;
+      fitViewport();
+      remeasure();
+      scrollToEnd();
+    });
+  }
+
+  // The page takes the height of the visual viewport, which an on-screen keyboard shrinks
+  // (a pinch zoom shrinks it too, by its scale, which does not count).
+  function fitViewport() {
+    const viewport = window.visualViewport;
+    if (!viewport) return;
+    root.style.setProperty('--viewport-height', viewport.height * viewport.scale + 'px');
+    if (window.scrollY !== 0) window.scrollTo(0, 0);
+  }
+
+  // Shows the end of the transcript; after a clear-screen, room below keeps the new view at
+  // the top of the screen while it is shorter than the screen.
   function scrollToEnd() {
+    if (viewStart) {
+      const style = getComputedStyle(screen);
+      const height = screen.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+      const shown = form.getBoundingClientRect().bottom - viewStart.getBoundingClientRect().top;
+      viewRoom.style.height = Math.max(0, height - shown) + 'px';
+    }
     screen.scrollTop = screen.scrollHeight;
+  }
+
+  // Adds whole lines to the transcript, as text. Each piece is a block of its own, so the
+  // browser lays out only the new lines, however long the transcript has grown.
+  function addLines(text) {
+    const lines = document.createElement('div');
+    lines.textContent = text;
+    transcript.insertBefore(lines, form);
   }
 
   // Shows output of the interpreter: whole lines go into the transcript, the unfinished
@@ -92,7 +226,7 @@
     if (text === '') return;
     const all = promptLabel.textContent + text;
     const end = all.lastIndexOf('\n') + 1;
-    if (end > 0) transcript.insertBefore(document.createTextNode(all.slice(0, end)), form);
+    if (end > 0) addLines(all.slice(0, end));
     promptLabel.textContent = all.slice(end);
     transcriptText += text;
     scrollToEnd();
@@ -100,9 +234,24 @@
 
   // The typed line is shown after its prompt, as a terminal echoes it.
   function echo(line) {
-    transcript.insertBefore(document.createTextNode(promptLabel.textContent + line + '\n'), form);
+    addLines(promptLabel.textContent + line + '\n');
     promptLabel.textContent = '';
     transcriptText += line + '\n';
+    scrollToEnd();
+  }
+
+  // The game's clear-screen: what follows starts at the top of the view, the earlier text
+  // stays above it.
+  function clearView() {
+    if (promptLabel.textContent !== '') {
+      addLines(promptLabel.textContent + '\n');
+      transcriptText += '\n';
+      promptLabel.textContent = '';
+    }
+    viewStart = document.createElement('span');
+    viewStart.className = 'view-start';
+    transcript.insertBefore(viewStart, form);
+    clearedAt = transcriptText.length;
     scrollToEnd();
   }
 
@@ -110,59 +259,32 @@
     while (transcript.firstChild !== form) transcript.firstChild.remove();
     promptLabel.textContent = '';
     transcriptText = '';
+    clearedAt = -1;
+    viewStart = null;
+    viewRoom.style.height = '0';
   }
 
-  // ---- Saves in local storage ----------------------------------------------------------
-
-  function storedSaves(folder) {
-    try {
-      const saves = JSON.parse(localStorage.getItem(storagePrefix + folder) || '{}');
-      return saves && typeof saves === 'object' ? saves : {};
-    } catch (e) {
-      return {};
+  // Puts back the transcript kept with an autosave, its last clear-screen included.
+  function showKept(kept) {
+    const text = kept.transcript || '';
+    const at = Number.isInteger(kept.clearedAt) ? kept.clearedAt : -1;
+    if (at >= 0 && at <= text.length) {
+      show(text.slice(0, at));
+      clearView();
+      show(text.slice(at));
+    } else {
+      show(text);
     }
   }
 
-  // Copies the stored saves of the game into its save directory before start-up.
-  function restoreSaves(FS, folder) {
-    FS.mkdirTree(savesRoot + '/' + folder);
-    const saves = storedSaves(folder);
-    for (const name of Object.keys(saves)) {
-      if (typeof saves[name] === 'string' && /^[^/]+$/.test(name) && name !== '.' && name !== '..') {
-        FS.writeFile(savesRoot + '/' + folder + '/' + name, saves[name]);
-      }
-    }
-  }
+  // ---- Saves ---------------------------------------------------------------------------
 
-  // The regular files of the save directory, by name.
-  function currentSaves() {
-    const saves = {};
-    const directory = savesRoot + '/' + game.folder;
-    for (const name of game.FS.readdir(directory)) {
-      const path = directory + '/' + name;
-      if (name !== '.' && name !== '..' && game.FS.isFile(game.FS.stat(path).mode)) {
-        saves[name] = game.FS.readFile(path, { encoding: 'utf8' });
-      }
-    }
-    return saves;
-  }
-
-  // Keeps the save directory in local storage, so saves survive a reload.
-  function keepSaves() {
-    if (!game || !game.FS) return;
-    const saves = currentSaves();
+  // Keeps the save directory the worker reported, so saves survive a reload.
+  function keepSaves(saves) {
+    game.saves = saves;
     const text = JSON.stringify(saves);
-    try {
-      if (localStorage.getItem(storagePrefix + game.folder) !== text) {
-        localStorage.setItem(storagePrefix + game.folder, text);
-      }
-    } catch (e) {
-      say('Saved games cannot be kept in this browser: ' + e.message);
-    }
-    listSaves(Object.keys(saves).sort());
-  }
-
-  function listSaves(names) {
+    if (text !== game.savesText && store(savesKey(game.folder), saves)) game.savesText = text;
+    const names = Object.keys(saves).sort();
     const chosen = saveList.value;
     saveList.textContent = '';
     for (const name of names) {
@@ -172,6 +294,73 @@
       saveList.append(option);
     }
     if (names.includes(chosen)) saveList.value = chosen;
+  }
+
+  // Keeps the autosave of the command prompt with the transcript up to it; when the storage
+  // has no room for that much transcript, the game's state with a short one.
+  function keepAutosave(autosave) {
+    const record = (length) => {
+      const cut = Math.max(0, transcriptText.length - length);
+      return { fileName: game.fileName, state: autosave, transcript: transcriptText.slice(cut),
+        clearedAt: clearedAt >= cut ? clearedAt - cut : -1 };
+    };
+    if (!tryStore(autosaveKey(game.folder), record(keptTranscript))) {
+      store(autosaveKey(game.folder), record(shortTranscript));
+    }
+  }
+
+  function keptAutosave(current) {
+    const kept = stored(autosaveKey(current.folder), null);
+    return kept && kept.fileName === current.fileName && typeof kept.state === 'string' ? kept : null;
+  }
+
+  // ---- Recent games ----------------------------------------------------------------------
+
+  function remember(current) {
+    const entries = stored(recentKey, []).filter((entry) => entry && entry.folder !== current.folder);
+    entries.unshift({ folder: current.folder, fileName: current.fileName, title: current.title,
+      address: current.address });
+    store(recentKey, entries.slice(0, recentCount));
+    if (!current.address && current.bytes.length <= keptGameFile) {
+      let binary = '';
+      for (const byte of current.bytes) binary += String.fromCharCode(byte);
+      store(gameKey(current.folder), { fileName: current.fileName, data: btoa(binary) });
+    }
+  }
+
+  function keptGame(folder) {
+    const kept = stored(gameKey(folder), null);
+    if (!kept || typeof kept.data !== 'string') return null;
+    try {
+      return { fileName: kept.fileName, bytes: Uint8Array.from(atob(kept.data), (c) => c.charCodeAt(0)) };
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function listRecent() {
+    recentList.textContent = '';
+    for (const entry of stored(recentKey, [])) {
+      if (!entry || typeof entry.folder !== 'string') continue;
+      const item = document.createElement('li');
+      let control;
+      if (typeof entry.address === 'string' && entry.address !== '') {
+        control = document.createElement('a');
+        control.href = '?story=' + encodeURIComponent(entry.address);
+      } else {
+        const file = keptGame(entry.folder);
+        if (!file) continue;
+        control = document.createElement('button');
+        control.type = 'button';
+        control.className = 'link';
+        control.addEventListener('click', () => start(file.fileName, file.bytes, null));
+      }
+      control.textContent = String(entry.title || entry.fileName);
+      item.append(control, document.createTextNode(' (' + entry.fileName + ')'));
+      if (stored(autosaveKey(entry.folder), null)) item.append(document.createTextNode(' – goes on where you left it'));
+      recentList.append(item);
+    }
+    recent.hidden = recentList.childElementCount === 0;
   }
 
   // ---- Running the interpreter ---------------------------------------------------------
@@ -187,98 +376,161 @@
     setTimeout(() => URL.revokeObjectURL(url), 1000);
   }
 
-  // Starts the interpreter on the game file `bytes` under the name `fileName`. Each game
-  // gets a fresh instance of the interpreter, so a game left unfinished simply stays behind.
-  function start(fileName, bytes) {
-    const size = screenSize();
-    screen.dataset.columns = size.columns;
-    screen.dataset.lines = size.lines;
+  function endWorker() {
+    if (game && game.worker) {
+      game.worker.terminate();
+      game.worker = null;
+    }
+    clearTimeout(game && game.watch);
+    queued = [];
+  }
+
+  // Starts the game file `bytes` under the name `fileName`, in a fresh worker. With `kept`
+  // (an autosave with its transcript) the game resumes from it.
+  function start(fileName, bytes, address, kept) {
+    endWorker();
     const folder = saveFolder(fileName);
-    const decoder = new TextDecoder();
-    const stdinBytes = [];
-    let outputBytes = [];
-    let wakeUp = null;
-    const current = { fileName, folder, FS: null, feed: null, ended: false };
-    if (game) game.ended = true;
+    const current = { fileName, folder, bytes, address, title: gameTitleOf(bytes, fileName),
+      worker: null, watch: 0, saves: stored(savesKey(folder), {}), savesText: '' };
+    current.savesText = JSON.stringify(current.saves);
     game = current;
+    if (kept === undefined) kept = keptAutosave(current);
+    remember(current);
 
-    const flush = () => {
-      if (current !== game || outputBytes.length === 0) return;
-      const text = decoder.decode(new Uint8Array(outputBytes), { stream: true });
-      outputBytes = [];
-      show(text);
-    };
-
-    current.feed = (line) => {
-      for (const byte of new TextEncoder().encode(line + '\n')) stdinBytes.push(byte);
-      if (wakeUp) {
-        const resume = wakeUp;
-        wakeUp = null;
-        setState('running');
-        resume();
-      }
-    };
-
-    document.title = fileName + ' – NARV';
+    document.title = current.title + ' – NARV';
+    gameTitle.textContent = current.title;
+    document.body.dataset.game = folder;
     chooser.hidden = true;
     clearScreen();
+    if (kept) showKept(kept);
     setState('loading');
-    say('Starting ' + fileName + '…');
+    say(kept ? 'Going on where you left ' + current.title + '…' : 'Starting ' + current.title + '…');
+    remeasure();
 
-    createNarv({
-      arguments: [fileName],
-      stdin: () => (stdinBytes.length > 0 ? stdinBytes.shift() : null),
-      stdout: (byte) => { outputBytes.push(byte); },
-      stderr: (byte) => { outputBytes.push(byte); },
-      print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
-      preRun: [(module) => {
-        const FS = module.FS;
-        current.FS = FS;
-        FS.mkdirTree(playDirectory);
-        FS.chdir(playDirectory);
-        FS.writeFile(fileName, bytes);
-        FS.writeFile('narv.conf', 'columns ' + size.columns + '\nlines ' + size.lines +
-          '\nbookmarks ' + savesRoot + '/' + folder + '/\n');
-        restoreSaves(FS, folder);
-      }],
-      // Called by the interpreter before every keyboard read.
-      narvWaitForInput: () => {
-        if (current !== game) return new Promise(() => {});  // another game has replaced it
-        flush();
-        keepSaves();
-        if (stdinBytes.length > 0) return Promise.resolve();
-        // The count of waits lets a watcher (such as the browser tests) see that the
-        // interpreter has answered a line.
-        document.body.dataset.waits = Number(document.body.dataset.waits || 0) + 1;
-        setState('waiting');
-        say('');
-        return new Promise((resolve) => { wakeUp = resolve; });
-      },
-      onExit: (exitStatus) => {
-        if (current !== game) return;
-        flush();
-        show(decoder.decode());
-        keepSaves();
-        current.ended = true;
-        say('The game has ended (exit status ' + exitStatus + ').');
-        setState('ended');
-        offerGames().then(focusGames);
-      },
-      onAbort: (reason) => {
-        if (current !== game) return;
-        flush();
-        current.ended = true;
-        say('The interpreter stopped: ' + reason);
-        setState('ended');
-        offerGames().then(focusGames);
-      },
-    }).catch((error) => {
-      if (current !== game) return;
-      current.ended = true;
-      say('The interpreter could not be started: ' + error);
-      setState('ended');
-    });
+    const worker = spareWorker || new Worker('worker.js');
+    spareWorker = null;
+    current.worker = worker;
+    worker.onmessage = (event) => { if (game === current) receive(event.data); };
+    worker.onerror = (event) => {
+      event.preventDefault();
+      if (game === current) stopped('The interpreter stopped: ' + (event.message || 'it could not run') + '.');
+    };
+    const savesCopy = {};
+    for (const [name, content] of Object.entries(current.saves)) {
+      if (typeof content === 'string' && /^[^/]+$/.test(name) && name !== '.' && name !== '..') savesCopy[name] = content;
+    }
+    worker.postMessage({ type: 'start', fileName, folder, bytes, saves: savesCopy,
+      resume: kept ? kept.state : null, columns: Number(screen.dataset.columns), lines: Number(screen.dataset.lines) });
+    watch();
+  }
+
+  // Watches the interpreter from now until its next keyboard wait.
+  function watch() {
+    clearTimeout(game.watch);
+    const current = game;
+    current.watch = setTimeout(() => {
+      if (game === current && current.worker && ['running', 'loading'].includes(state())) {
+        say('The game has run for ' + runawayDelay / 1000 + ' seconds without waiting for you.', 'stop');
+      }
+    }, runawayDelay);
+  }
+
+  function receive(message) {
+    switch (message.type) {
+    case 'output':
+      show(message.text);
+      break;
+    case 'clear':
+      clearView();
+      break;
+    case 'saves':
+      keepSaves(message.saves);
+      break;
+    case 'wait':
+      if (message.autosave !== null) keepAutosave(message.autosave);
+      keepSaves(message.saves);
+      if (message.waiting) waiting(message.singleKey);
+      break;
+    case 'exit':
+      keepSaves(message.saves);
+      ended(message.status);
+      break;
+    case 'abort':
+      stopped('The interpreter stopped: ' + message.reason);
+      break;
+    default:
+      break;
+    }
+  }
+
+  function waiting(singleKey) {
+    clearTimeout(game.watch);
+    // The count of waits lets a watcher (such as the browser tests) see that the
+    // interpreter has answered.
+    const count = Number(document.body.dataset.waits || 0) + 1;
+    document.body.dataset.waits = count;
+    if (count === 1) performance.mark('narv-first-prompt');  // for the benchmark
+    setState(singleKey ? 'paused' : 'waiting');
+    input.placeholder = singleKey ? 'Press any key or tap to continue' : '';
+    input.setAttribute('aria-label', singleKey ? 'Press any key to continue' : 'Command');
+    say(storageNote);
+    const focus = document.activeElement;
+    if (!focus || focus === document.body || focus === input) input.focus();
+    if (!singleKey && queued.length > 0) submit(queued.shift());
+  }
+
+  function ended(exitStatus) {
+    endWorker();
+    forget(autosaveKey(game.folder));
+    setState('ended');
+    if (exitStatus === 0) {
+      say('The game has ended.', 'playAgain');
+      buttons.playAgain.focus();
+    } else {
+      say('The game stopped: its file has an error, shown above.');
+    }
+    offerGames();
+  }
+
+  // The worker is gone (stopped by the player, or failed): the game goes on from its
+  // autosave or starts again.
+  function stopped(message) {
+    endWorker();
+    setState('stopped');
+    const kept = keptAutosave(game);
+    say(message, ...(kept ? ['resume', 'startAgain'] : ['startAgain']));
+    (kept ? buttons.resume : buttons.startAgain).focus();
+  }
+
+  function sendInput(text) {
+    setState('running');
+    input.placeholder = '';
+    game.worker.postMessage({ type: 'input', text });
+    watch();
+  }
+
+  // Runs `line` as the player's command, echoed after its prompt.
+  function submit(line) {
+    if (line !== '' && history[history.length - 1] !== line) history.push(line);
+    historyIndex = history.length;
+    draft = '';
+    echo(line);
+    sendInput(line + '\n');
+  }
+
+  // The pager's pause takes one key; the page sends it a line feed, so nothing the player
+  // pressed reaches the next command.
+  function continuePause() {
+    if (state() !== 'paused') return;
+    input.value = '';
+    sendInput('\n');
+    input.focus();
+  }
+
+  function restartGame() {
+    forget(autosaveKey(game.folder));
+    start(game.fileName, game.bytes, game.address, null);
+    input.focus();
   }
 
   // Fetches the game at `address` (relative to the page, or a full address) and plays it.
@@ -292,27 +544,33 @@
       bytes = new Uint8Array(await response.arrayBuffer());
     } catch (error) {
       say('The game file ' + address + ' could not be loaded: ' + error.message);
+      if (spareWorker) spareWorker.terminate();
+      spareWorker = null;
       offerGames();
       setState('choosing');
       return;
     }
-    start(gameFileName(address), bytes);
-  }
-
-  async function playFile(file) {
-    start(gameFileName(file.name), new Uint8Array(await file.arrayBuffer()));
+    start(gameFileName(address), bytes, address);
     input.focus();
   }
 
-  // Lists the bundled games (games/index.json, written by the build) as links to play them.
+  async function playFile(file) {
+    closeMenu();
+    start(gameFileName(file.name), new Uint8Array(await file.arrayBuffer()), null);
+    input.focus();
+  }
+
+  // Lists the bundled games (games/index.json, written by the build) as links to play them,
+  // and the games played lately.
   async function offerGames() {
     chooser.hidden = false;
+    listRecent();
     if (gameList.childElementCount > 0) return;
     let games = [];
     try {
       const response = await fetch('games/index.json');
       if (response.ok) games = await response.json();
-    } catch (e) { /* no list: only the file input is offered */ }
+    } catch (e) { /* no list: the address box and the file input are offered */ }
     for (const entry of games) {
       const item = document.createElement('li');
       const link = document.createElement('a');
@@ -323,30 +581,55 @@
     }
   }
 
-  // The input line is gone when a game has ended: the keyboard goes to the first game offered.
-  function focusGames() {
-    const link = gameList.querySelector('a');
-    if (link && document.body.dataset.state === 'ended') link.focus();
-  }
-
   // ---- The input line ------------------------------------------------------------------
 
   form.addEventListener('submit', (event) => {
     event.preventDefault();
+    if (state() === 'paused') {
+      continuePause();
+      return;
+    }
     const line = input.value;
     input.value = '';
-    if (!game || game.ended) {
+    if (!game || !game.worker) {
       say('No game is running: choose or open one.');
       return;
     }
-    if (line !== '' && history[history.length - 1] !== line) history.push(line);
-    historyIndex = history.length;
-    draft = '';
-    echo(line);
-    game.feed(line);
+    if (state() !== 'waiting') {
+      queued.push(line);  // typed ahead: run at the next command prompt
+      return;
+    }
+    submit(line);
   });
 
+  // A paste of several lines runs them one after another, each as a command; a line of the
+  // paste that is empty is left out.
+  input.addEventListener('paste', (event) => {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (!/[\r\n]/.test(text) || state() === 'paused') return;
+    event.preventDefault();
+    const before = input.value.slice(0, input.selectionStart);
+    const after = input.value.slice(input.selectionEnd);
+    const lines = text.split(/\r\n|\r|\n/);
+    lines[0] = before + lines[0];
+    lines[lines.length - 1] += after;
+    input.value = '';
+    queued.push(...lines.filter((line) => line.trim() !== ''));
+    if (state() === 'waiting' && queued.length > 0) submit(queued.shift());
+  });
+
+  // At the pause, no key types into the line.
+  input.addEventListener('beforeinput', (event) => {
+    if (state() === 'paused') {
+      event.preventDefault();
+      continuePause();
+    }
+  });
+
+  const modifierKeys = ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph', 'CapsLock', 'Tab', 'Escape'];
+
   input.addEventListener('keydown', (event) => {
+    if (state() === 'paused') return;  // handled by the document's listener
     if (event.key === 'ArrowUp' && historyIndex > 0) {
       if (historyIndex === history.length) draft = input.value;
       historyIndex -= 1;
@@ -362,21 +645,122 @@
   });
 
   // Focus stays in the input line: a click on the screen (not a selection of text) and a key
-  // typed anywhere outside a control bring it back.
+  // typed anywhere outside a control bring it back. At the pause, a key or a tap continues.
   screen.addEventListener('mouseup', () => {
-    if (window.getSelection().isCollapsed && !chooser.contains(document.activeElement)) input.focus();
+    if (!window.getSelection().isCollapsed || chooser.contains(document.activeElement)) return;
+    if (state() === 'paused') continuePause();
+    else input.focus();
   });
   document.addEventListener('keydown', (event) => {
     const target = event.target;
-    if (target === document.body && event.key.length === 1 && !event.ctrlKey && !event.metaKey &&
-        !event.altKey) {
-      input.focus();
+    const plain = !event.ctrlKey && !event.metaKey && !event.altKey;
+    if (event.key === 'Escape' && !menu.hidden) {
+      closeMenu();
+      menuButton.focus();
+      return;
     }
+    if (state() === 'paused' && plain && !modifierKeys.includes(event.key) &&
+        (target === input || target === document.body)) {
+      event.preventDefault();
+      continuePause();
+      return;
+    }
+    if (target === document.body && event.key.length === 1 && plain) input.focus();
   });
+
+  // ---- Header, menu and dialogs ----------------------------------------------------------
+
+  function closeMenu() {
+    menu.hidden = true;
+    menuButton.setAttribute('aria-expanded', 'false');
+  }
+
+  // After a control has done its work, the keyboard goes back to the input line.
+  function backToInput() {
+    closeMenu();
+    if (game && game.worker) input.focus();
+  }
+
+  menuButton.addEventListener('click', () => {
+    const open = menu.hidden;
+    menu.hidden = !open;
+    menuButton.setAttribute('aria-expanded', String(open));
+    if (open) menu.querySelector('a, button').focus();
+  });
+  document.addEventListener('click', (event) => {
+    if (!menu.hidden && !menu.contains(event.target) && event.target !== menuButton) closeMenu();
+  });
+
+  document.getElementById('restart').addEventListener('click', () => {
+    closeMenu();
+    if (!game) return;
+    restartDialog.returnValue = '';
+    restartDialog.showModal();
+  });
+  restartDialog.addEventListener('close', () => {
+    if (restartDialog.returnValue === 'restart' && game) restartGame();
+    else backToInput();
+  });
+
+  buttons.stop.addEventListener('click', () => stopped('The game was stopped.'));
+  buttons.resume.addEventListener('click', () => {
+    start(game.fileName, game.bytes, game.address);
+    input.focus();
+  });
+  buttons.startAgain.addEventListener('click', restartGame);
+  buttons.playAgain.addEventListener('click', restartGame);
+
+  // ---- Reading settings ------------------------------------------------------------------
+
+  const settingFields = {
+    font: document.getElementById('setting-font'),
+    size: document.getElementById('setting-size'),
+    width: document.getElementById('setting-width'),
+    theme: document.getElementById('setting-theme'),
+  };
+  const defaultSettings = { font: 'mono', size: '1', width: '70', theme: 'system' };
+
+  function applySettings(settings) {
+    root.dataset.font = settings.font;
+    root.style.setProperty('--text-size', settings.size);
+    root.dataset.width = settings.width;
+    if (settings.width !== 'full') root.style.setProperty('--line-width', settings.width);
+    if (settings.theme === 'system') delete root.dataset.theme;
+    else root.dataset.theme = settings.theme;
+    document.querySelector('meta[name="theme-color"]').content = getComputedStyle(document.body).backgroundColor;
+  }
+
+  function loadSettings() {
+    const kept = stored(settingsKey, {});
+    const settings = {};
+    for (const [name, field] of Object.entries(settingFields)) {
+      const values = [...field.options].map((option) => option.value);
+      settings[name] = values.includes(kept[name]) ? kept[name] : defaultSettings[name];
+      field.value = settings[name];
+    }
+    applySettings(settings);
+  }
+
+  function changeSettings() {
+    const settings = {};
+    for (const [name, field] of Object.entries(settingFields)) settings[name] = field.value;
+    applySettings(settings);
+    store(settingsKey, settings);
+    queueRemeasure();
+  }
+
+  for (const field of Object.values(settingFields)) field.addEventListener('change', changeSettings);
+  document.getElementById('settings-button').addEventListener('click', () => {
+    closeMenu();
+    settingsDialog.showModal();
+  });
+  settingsDialog.addEventListener('close', backToInput);
 
   // ---- Files ---------------------------------------------------------------------------
 
-  document.getElementById('open-game').addEventListener('click', () => gameFileInput.click());
+  const openGameFile = () => gameFileInput.click();
+  document.getElementById('open-game').addEventListener('click', openGameFile);
+  document.getElementById('open-game-here').addEventListener('click', openGameFile);
   gameFileInput.addEventListener('change', () => {
     const file = gameFileInput.files[0];
     gameFileInput.value = '';
@@ -388,33 +772,46 @@
     const file = saveFileInput.files[0];
     saveFileInput.value = '';
     if (!file) return;
-    if (!game || !game.FS || game.ended) {
+    if (!game || !game.worker) {
       say('Start the game first, then load its save file.');
       return;
     }
     const name = saveName(file.name);
-    game.FS.writeFile(savesRoot + '/' + game.folder + '/' + name, new Uint8Array(await file.arrayBuffer()));
-    keepSaves();
+    const current = game;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    current.worker.postMessage({ type: 'save-file', name, bytes });
+    await new Promise((resolve) => {
+      const listen = (event) => {
+        if (event.data.type !== 'saves') return;
+        current.worker.removeEventListener('message', listen);
+        resolve();
+      };
+      current.worker.addEventListener('message', listen);
+    });
     saveList.value = name;
     say('The save file is ready: type "restore ' + name + '".');
-    input.focus();
+    backToInput();
   });
 
   document.getElementById('download-save').addEventListener('click', () => {
     const name = saveList.value;
-    if (!game || !name) {
+    if (!game || !name || typeof game.saves[name] !== 'string') {
       say('There is no saved game to download: type "save" first.');
-      return;
+    } else {
+      download(name + '.sav', game.saves[name]);
     }
-    const saves = game.FS ? currentSaves() : storedSaves(game.folder);
-    if (typeof saves[name] === 'string') download(name + '.sav', saves[name]);
-    input.focus();
+    backToInput();
   });
 
   document.getElementById('download-transcript').addEventListener('click', () => {
-    const stem = game ? saveFolder(game.fileName) : 'narv';
-    download(stem + '-transcript.txt', transcriptText);
-    input.focus();
+    download((game ? game.folder : 'narv') + '-transcript.txt', transcriptText);
+    backToInput();
+  });
+
+  document.getElementById('address-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const address = document.getElementById('address').value.trim();
+    if (address !== '') location.search = '?story=' + encodeURIComponent(address);
   });
 
   document.addEventListener('dragover', (event) => event.preventDefault());
@@ -424,16 +821,29 @@
     if (file) playFile(file);
   });
 
-  // The interpreter ends through exit(), which unwinds its stack with an ExitStatus. After a
-  // keyboard wait that unwinding ends in a promise nobody waits for; onExit has handled it.
-  window.addEventListener('unhandledrejection', (event) => {
-    if (event.reason && event.reason.name === 'ExitStatus') event.preventDefault();
-  });
-
   // ---- Start -----------------------------------------------------------------------------
 
+  loadSettings();
+  fitViewport();
+  new ResizeObserver(queueRemeasure).observe(screen);
+  window.addEventListener('resize', queueRemeasure);
+  window.addEventListener('orientationchange', queueRemeasure);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', queueRemeasure);
+  input.addEventListener('focus', () => setTimeout(scrollToEnd, 300));
+
+  if (location.protocol === 'file:') {
+    // Opened from disk the browser refuses the worker and the games: say how to serve it.
+    setState('choosing');
+    document.getElementById('served-note').hidden = false;
+    say('This page must be served by a web server: see above.');
+    return;
+  }
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('service-worker.js').catch(() => { /* played online only */ });
+  }
   const story = new URLSearchParams(location.search).get('story');
   if (story) {
+    spareWorker = new Worker('worker.js');
     playAddress(story);
   } else {
     setState('choosing');

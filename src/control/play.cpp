@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "control/autosave.h"
 #include "control/config.h"
 #include "control/meta.h"
 #include "interpreter/engine.h"
@@ -128,6 +129,9 @@ void lower_case_command()
         text::print_direct(">");
         interpreter::execute("+before");
         world::copy_field(control::last_command, control::current_command);
+#ifdef __EMSCRIPTEN__
+        control::keep_autosave();  // the web page keeps the game as it is at each prompt
+#endif
         if (!text::read_keyboard_line(world::text_buffer, command_line_room)) loader::end_of_input();
         if (world::settings.echo) text::echo_typed(world::text_buffer);
         lower_case_command();

@@ -11,12 +11,8 @@
 #include "world/settings.h"
 
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// In the browser, standard input is fed from the page's input line. This waits, with the
-// program's stack set aside by Asyncify, until the page holds a typed line that has not been
-// read yet (Module.narvWaitForInput is the page's own).
-EM_ASYNC_JS(void, narv_wait_for_input, (), { await Module.narvWaitForInput(); });
+// In the browser, standard input is fed from the page's input line (text/browser).
+#include "text/browser.h"
 #endif
 
 namespace text {
@@ -84,17 +80,18 @@ bool keyboard_ended = false;                  // the editor met the end of input
 
 // Flushes standard output, so the question or prompt is shown, and makes sure that the
 // keyboard read that follows finds a character or the end of input. A terminal blocks in the
-// read itself; in the browser the page is asked for a line first. Standard input is unbuffered
+// read itself; in the browser the page is asked for a line (or for the pager's one key, when
+// `single_key`) first, and hands over its screen size with it. Standard input is unbuffered
 // there, so every character not yet read stays with the page, which then knows whether one is
 // waiting.
-void await_keyboard()
+void await_keyboard([[maybe_unused]] bool single_key)
 {
     std::fflush(stdout);
     if (transcript != nullptr) std::fflush(transcript);
 #ifdef __EMSCRIPTEN__
     static const bool unbuffered = std::setvbuf(stdin, nullptr, _IONBF, 0) == 0;
     (void)unbuffered;
-    narv_wait_for_input();
+    browser_wait_for_keyboard(single_key);
 #endif
 }
 
@@ -154,7 +151,7 @@ bool read_bounded(char* buffer, std::size_t capacity, Next next, Keeps keeps)
 bool read_typed_line(char* buffer, std::size_t capacity, bool command)
 {
     if (keyboard_observer) keyboard_observer(false);
-    await_keyboard();
+    await_keyboard(false);
     const bool read = read_bounded(
         buffer, capacity, [command] { return next_typed_char(command); },
         [](unsigned char c) { return keyboard.keeps(c); });
@@ -281,7 +278,7 @@ bool read_answer(char* buffer, std::size_t capacity)
 bool read_key()
 {
     if (keyboard_observer && keyboard_observer(true)) return true;
-    await_keyboard();
+    await_keyboard(true);
     if (terminal::active) return terminal::read_key() >= 0;
     int c = std::getchar();
     if (c == EOF) return false;

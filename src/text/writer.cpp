@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "text/console.h"
+#ifdef __EMSCRIPTEN__
+#include "text/browser.h"
+#endif
 #include "world/settings.h"
 
 namespace text {
@@ -196,9 +199,14 @@ void more()
 
 void clrscrn()
 {
+#ifdef __EMSCRIPTEN__
+    // The page clears its own view, keeping the earlier text above the new.
+    browser_clear_view();
+#else
     // Counted wide: the depth has no upper bound, and depth + 1 must not overflow.
     follow_terminal_size();
     for (std::int64_t line = 0; line <= world::settings.screen_depth; line++) write_output("\n", 1);
+#endif
 }
 
 void write_right(const char* text)

@@ -28,7 +28,8 @@ struct settings_type {
     bool depth_given = false;                 // screen_depth: a terminal's size does not replace it
 };
 
-// The settings of this run: set once at start-up (control::play), only read afterwards.
+// The settings of this run: set once at start-up (control::play), only read afterwards; in
+// the browser the page's screen size changes the width and depth at each keyboard wait.
 extern settings_type settings;
 
 // A key of the configuration file and the one setting it changes. A key sets a flag to
