@@ -83,8 +83,7 @@ void check_statement_words(long line, const std::vector<std::string>& words)
         bool last = index + 1 == words.size();
         if (word[0] == '>') {
             if (!last)
-                error(span{line, word_span(line, index + 1).column,
-                           word_span(line, words.size() - 1).end},
+                error(word_span(line, index + 1, words.size() - 1),
                       "words-after-action",
                       "words after the action \"" + word + "\" can never be matched");
             continue;

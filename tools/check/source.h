@@ -81,6 +81,14 @@ span line_span(long line);
 // no such word).
 span word_span(long line, std::size_t index);
 
+// The places of the words of reader line `line`, in the order of its words (none for a
+// line number outside the file).
+const std::vector<word_place>& word_places(long line);
+
+// The span of words `first` to `last` of reader line `line` (the whole line when the line
+// has no such word).
+span word_span(long line, std::size_t first, std::size_t last);
+
 // The span of the first word of reader line `line` that equals `word`, narrowed to the first
 // `part` inside it when `part` is given; the whole line when there is no such word.
 span find_word(long line, const std::string& word, const std::string& part = "");
