@@ -19,12 +19,6 @@ std::vector<function_span> spans;
 
 namespace {
 
-bool is_declaration(const char* word)
-{
-    const loader::keyword_type* keyword = loader::find_keyword(word);
-    return keyword && loader::opens_record(*keyword);
-}
-
 // The first word past the word limit of a line that `encapsulate` has just cut, and where it
 // begins in `original`: the words the tokenizer ignored are those of the rest of the line
 // after its last recorded word.
@@ -92,6 +86,13 @@ std::vector<std::string> allowed_codes(const std::string& original,
 
 }  // namespace
 
+bool declares_record(const source_line& line)
+{
+    if (line.in_body || line.words.empty() || line.text[0] == '{') return false;
+    const loader::keyword_type* keyword = loader::find_keyword(line.words[0].c_str());
+    return keyword && loader::opens_record(*keyword);
+}
+
 void read_source()
 {
     lines.assign(1, source_line{});
@@ -134,7 +135,7 @@ void read_source()
         source_line& line = lines[number];
         if (line.words.empty()) continue;
         if (line.text[0] != '{') {
-            if (is_declaration(line.words[0].c_str())) records++;
+            if (declares_record(line)) records++;
             continue;
         }
         function_span span;

@@ -61,6 +61,10 @@ struct function_span {
 };
 extern std::vector<function_span> spans;
 
+// True when `line` declares a record: a line outside the bodies and their headers whose
+// first word is "object" or "location".
+bool declares_record(const source_line& line);
+
 // Read the open game file from its start into `lines`, `spans` and `unread_last_line`.
 void read_source();
 
