@@ -19,11 +19,12 @@ narv_install() {
 }
 
 # narv_ensure_toolchain [build]: installs what building needs when some of it is missing and
-# we may (root with apt-get): cmake, g++, make, nlohmann-json (narv-check writes JSON with
-# it) and libedit (line editing at a terminal), and for the tests GoogleTest and python3 (the
-# ctest case layers/includes runs scripts/layers, and is left out of a tree configured without
-# it). With "build" neither of those two is checked nor installed, for a build without the
-# tests (playing, fuzzing).
+# we may (root with apt-get): cmake, g++, make, nlohmann-json (narv-check and narv-lsp write
+# and read JSON with it) and libedit (line editing at a terminal), and for the tests
+# GoogleTest, python3 (the ctest case layers/includes runs scripts/layers, and is left out of a
+# tree configured without it), neovim, node and npm (the editor files' tests). With "build"
+# the test tools are neither checked nor installed, for a build without the tests (playing,
+# fuzzing).
 narv_ensure_toolchain() {
   local purpose=${1:-test}
   local missing=()
@@ -35,13 +36,16 @@ narv_ensure_toolchain() {
   if [[ $purpose != build && ! -d /usr/lib/x86_64-linux-gnu/cmake/GTest && ! -d /usr/include/gtest ]]; then
     missing+=(GoogleTest)
   fi
-  if [[ $purpose != build ]] && ! command -v python3 >/dev/null 2>&1; then
-    missing+=(python3)
+  if [[ $purpose != build ]]; then
+    command -v python3 >/dev/null 2>&1 || missing+=(python3)
+    command -v nvim >/dev/null 2>&1 || missing+=(neovim)
+    command -v node >/dev/null 2>&1 || missing+=(node)
+    command -v npm >/dev/null 2>&1 || missing+=(npm)
   fi
   ((${#missing[@]} == 0)) && return 0
 
   local packages=(cmake g++ make nlohmann-json3-dev libedit-dev)
-  [[ $purpose != build ]] && packages+=(libgtest-dev python3)
+  [[ $purpose != build ]] && packages+=(libgtest-dev python3 neovim nodejs npm)
   narv_install "${missing[*]}" "${packages[@]}"
 }
 

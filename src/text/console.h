@@ -21,8 +21,8 @@ void keep_history(const std::string& path);
 // Write `text` directly to standard output, bypassing the text writer.
 void print_direct(const char* text);
 
-// Write `size` bytes of `data` to standard output: the one way out to the screen, for the
-// text writer and for direct output. Asks for no memory.
+// Write `size` bytes of `data` to standard output, and to the transcript when there is one:
+// the one way out to the screen, for the text writer and for direct output. Asks for no memory.
 void write_output(const char* data, std::size_t size);
 
 // Show the typed line again, as the configuration's echo asks: on the screen only, as the

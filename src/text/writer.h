@@ -32,7 +32,8 @@ void newline();
 // The pager's pause: a centred prompt, then one character from the keyboard.
 void more();
 
-// Clear the screen: screen_depth + 1 line feeds written directly.
+// Clear the screen: the screen depth + 1 line feeds written directly; in the browser the page
+// clears its view instead.
 void clrscrn();
 
 // Write `text` right-aligned on a line of its own.

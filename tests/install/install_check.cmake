@@ -27,9 +27,11 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "install_check: cmake --install failed (${status})")
 endif()
 
-set(man_pages narv.1 narv-check.1 narv-test.1 narv-index.1)
+set(man_pages narv.1 narv-check.1 narv-test.1 narv-index.1 narv-lsp.1)
 set(documents docs/playing.md docs/language.md README.md LICENSE)
-set(expected bin/narv bin/narv-check bin/narv-test bin/narv-index share/doc/narv/tour-map.png)
+set(expected bin/narv bin/narv-check bin/narv-test bin/narv-index share/doc/narv/tour-map.png
+             bin/narv-lsp share/vim/vimfiles/syntax/narv.vim share/vim/vimfiles/ftdetect/narv.vim
+             share/nvim/site/syntax/narv.vim share/nvim/site/ftdetect/narv.vim)
 foreach(page IN LISTS man_pages)
   list(APPEND expected share/man/man1/${page}.gz)
 endforeach()

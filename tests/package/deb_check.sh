@@ -37,10 +37,12 @@ arch=$(dpkg-architecture -q DEB_HOST_ARCH)
 root=$work/root
 dpkg-deb -x "$package" "$root" || { echo "FAIL: dpkg-deb -x failed" >&2; exit 1; }
 
-expected=(usr/bin/narv usr/bin/narv-check usr/bin/narv-test usr/bin/narv-index etc/narv.conf
-          usr/share/doc/narv/README.md usr/share/doc/narv/copyright
-          usr/share/doc/narv/playing.md usr/share/doc/narv/language.md)
-for page in narv narv-check narv-test narv-index; do
+expected=(usr/bin/narv usr/bin/narv-check usr/bin/narv-test usr/bin/narv-index usr/bin/narv-lsp
+          etc/narv.conf usr/share/doc/narv/README.md usr/share/doc/narv/copyright
+          usr/share/doc/narv/playing.md usr/share/doc/narv/language.md
+          usr/share/vim/vimfiles/syntax/narv.vim usr/share/vim/vimfiles/ftdetect/narv.vim
+          usr/share/nvim/site/syntax/narv.vim usr/share/nvim/site/ftdetect/narv.vim)
+for page in narv narv-check narv-test narv-index narv-lsp; do
   expected+=("usr/share/man/man1/$page.1.gz")
 done
 for game in "$root_dir"/games/*.narv; do
@@ -86,6 +88,8 @@ fi
   fail "the packaged narv-check does not pass the packaged cloak.narv"
 [[ $("$root/usr/bin/narv-test" --version) == "narv-test $version" ]] ||
   fail "the packaged narv-test does not say version $version"
+[[ $("$root/usr/bin/narv-lsp" --version) == "narv-lsp $version" ]] ||
+  fail "the packaged narv-lsp does not say version $version"
 
 if ((failures > 0)); then
   exit 1

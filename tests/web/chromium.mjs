@@ -20,16 +20,19 @@ export function findChromium() {
   throw new Error('chromium not found: install Debian\'s chromium or set NARV_CHROMIUM');
 }
 
-// A headless browser with a profile of its own; close() removes the profile too.
+// Headless Chromium with the profile folder `profile`; `switches` are added to its command line.
+export function launchWithProfile(profile, switches = []) {
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', ...switches];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
+}
+
+// A headless browser with a profile of its own that may read file: pages; close() removes
+// the profile too.
 export async function launchChromium() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--allow-file-access-from-files'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
-    executablePath: findChromium(), headless: true, userDataDir: profile, args,
-  });
+  const browser = await launchWithProfile(profile, ['--allow-file-access-from-files']);
   return {
     browser,
     async close() {

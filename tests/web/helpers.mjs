@@ -10,7 +10,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchWithProfile } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const site = path.resolve(here, '../../build-web/site');
@@ -50,28 +50,8 @@ export function serve(root = site) {
 
 export const addressOf = (server) => `http://127.0.0.1:${server.address().port}/`;
 
-// Chromium from NARV_CHROMIUM, else the first chromium on the PATH.
-function findChromium() {
-  if (process.env.NARV_CHROMIUM) return process.env.NARV_CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = path.join(folder, name);
-      try {
-        fs.accessSync(candidate, fs.constants.X_OK);
-        return candidate;
-      } catch (e) { /* not here */ }
-    }
-  }
-  throw new Error('chromium not found: install Debian\'s chromium or set NARV_CHROMIUM');
-}
-
 // Headless Chromium with the profile folder `profile`.
-export function launchChromium(profile) {
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: findChromium(), headless: true, userDataDir: profile, args });
-}
+export const launchChromium = (profile) => launchWithProfile(profile);
 
 // The test file's server (`web.base` its address), browser and download folder, set up
 // before its tests and taken down after them by useBrowser().

@@ -349,8 +349,7 @@ void check_condition(const words_type& words, bool string_condition)
                                right, scope_words());
         if ((op == "grandof" || op == "!grandof") &&
             (left == "here" || (label_number(left) && world::has_attribute(label_number(left), world::LOCATION))))
-            warning(span{body.line, word_span(body.line, index).column,
-                         word_span(body.line, index + 1).end},
+            warning(word_span(body.line, index, index + 1),
                     "grandof-location",
                     "\"" + left + " " + op +
                         "\" tests a location, whose VISITED and "
@@ -359,8 +358,7 @@ void check_condition(const words_type& words, bool string_condition)
     }
     std::size_t left_over = index < words.size() ? words.size() - index : 0;
     if (left_over > 0)
-        warning(span{body.line, word_span(body.line, index).column,
-                     word_span(body.line, words.size() - 1).end},
+        warning(word_span(body.line, index, words.size() - 1),
                 "condition-leftover",
                 left_over == 1
                     ? "the last word of the condition makes no triple and is ignored"

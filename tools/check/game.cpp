@@ -32,20 +32,12 @@ const std::vector<std::string> hooks = {"+before", "+intro", "+eachturn", "+afte
 // The names the interpreter forms for a record: its look, movement and per-turn functions.
 const std::vector<std::string> record_functions = {"look", "movement", "eachturn"};
 
-bool is_record_keyword(const std::string& word)
-{
-    const loader::keyword_type* keyword = loader::find_keyword(word.c_str());
-    return keyword && loader::opens_record(*keyword);
-}
-
 // Reader line of each record's declaration, by record number.
 std::vector<long> record_lines()
 {
     std::vector<long> found(1, 0);
-    for (long line = 1; line < static_cast<long>(lines.size()); line++) {
-        const auto& words = lines[line].words;
-        if (!lines[line].in_body && !words.empty() && is_record_keyword(words[0])) found.push_back(line);
-    }
+    for (long line = 1; line < static_cast<long>(lines.size()); line++)
+        if (declares_record(lines[line])) found.push_back(line);
     return found;
 }
 
@@ -83,8 +75,7 @@ void check_statement_words(long line, const std::vector<std::string>& words)
         bool last = index + 1 == words.size();
         if (word[0] == '>') {
             if (!last)
-                error(span{line, word_span(line, index + 1).column,
-                           word_span(line, words.size() - 1).end},
+                error(word_span(line, index + 1, words.size() - 1),
                       "words-after-action",
                       "words after the action \"" + word + "\" can never be matched");
             continue;
@@ -224,7 +215,7 @@ void check_declarations()
     for (long line = 1; line < static_cast<long>(lines.size()); line++) {
         const auto& words = lines[line].words;
         if (lines[line].in_body || words.empty()) continue;
-        if (is_record_keyword(words[0])) record++;
+        if (declares_record(lines[line])) record++;
         if (words[0] == "player") player_line = true;
         const loader::keyword_type* keyword = loader::find_keyword(words[0].c_str());
         if (words.size() >= 2 && keyword && keyword->names_entry &&

@@ -17,24 +17,6 @@
 
 namespace check {
 
-const std::vector<word_place>& word_places(long line)
-{
-    static const std::vector<word_place> none;
-    if (line < 1 || line >= static_cast<long>(lines.size())) return none;
-    return lines[line].places;
-}
-
-span word_span(long line, std::size_t first, std::size_t last)
-{
-    const std::vector<word_place>& places = word_places(line);
-    span where;
-    where.line = line;
-    if (first > last || last >= places.size()) return where;
-    where.column = column_of(places[first].start);
-    where.end = column_of(places[last].end);
-    return where;
-}
-
 finding warning_at(span where, const std::string& code, const std::string& text)
 {
     finding found;

@@ -1,5 +1,5 @@
-// lints.h: the texts of a game: what "write" shows, the words of its lines, the texts of its
-// records, and where a word stands in its line.
+// lints.h: the texts of a game: what "write" shows, the words of its lines and the texts of
+// its records.
 #pragma once
 
 #include <cstddef>
@@ -10,14 +10,6 @@
 #include "check/source.h"
 
 namespace check {
-
-// The places of the words of reader line `line`, in the order of its words (none for a
-// line number outside the file).
-const std::vector<word_place>& word_places(long line);
-
-// The span of words `first` to `last` of reader line `line` (the whole line when the line
-// has no such word).
-span word_span(long line, std::size_t first, std::size_t last);
 
 // A warning at `where` with its code and text, to be reported (or made an error).
 finding warning_at(span where, const std::string& code, const std::string& text);

@@ -19,12 +19,6 @@ std::vector<function_span> spans;
 
 namespace {
 
-bool is_declaration(const char* word)
-{
-    const loader::keyword_type* keyword = loader::find_keyword(word);
-    return keyword && loader::opens_record(*keyword);
-}
-
 // The first word past the word limit of a line that `encapsulate` has just cut, and where it
 // begins in `original`: the words the tokenizer ignored are those of the rest of the line
 // after its last recorded word.
@@ -47,7 +41,7 @@ std::string first_dropped_word(const std::string& original, int& start)
 
 // Where each word of the line just cut stands in `original`: the words point into the
 // tokenizer's buffer, which holds the line at the same offsets.
-std::vector<word_place> word_places(const std::string& original)
+std::vector<word_place> places_in(const std::string& original)
 {
     std::vector<word_place> places;
     for (int index = 0; parser::word[index]; index++) {
@@ -92,6 +86,13 @@ std::vector<std::string> allowed_codes(const std::string& original,
 
 }  // namespace
 
+bool declares_record(const source_line& line)
+{
+    if (line.in_body || line.words.empty() || line.text[0] == '{') return false;
+    const loader::keyword_type* keyword = loader::find_keyword(line.words[0].c_str());
+    return keyword && loader::opens_record(*keyword);
+}
+
 void read_source()
 {
     lines.assign(1, source_line{});
@@ -121,7 +122,7 @@ void read_source()
         world::copy_field(world::text_buffer, buffer);
         parser::encapsulate();
         for (int index = 0; parser::word[index]; index++) line.words.emplace_back(parser::word[index]);
-        line.places = word_places(line.text);
+        line.places = places_in(line.text);
         line.dropped = first_dropped_word(line.text, line.dropped_start);
         line.allowed = allowed_codes(line.text, line.places);
         lines.push_back(std::move(line));
@@ -134,7 +135,7 @@ void read_source()
         source_line& line = lines[number];
         if (line.words.empty()) continue;
         if (line.text[0] != '{') {
-            if (is_declaration(line.words[0].c_str())) records++;
+            if (declares_record(line)) records++;
             continue;
         }
         function_span span;
@@ -196,6 +197,24 @@ span word_span(long line, std::size_t index)
         return line_span(line);
     const word_place& place = lines[line].places[index];
     return span{line, column_of(place.start), column_of(place.end)};
+}
+
+const std::vector<word_place>& word_places(long line)
+{
+    static const std::vector<word_place> none;
+    if (line < 1 || line >= static_cast<long>(lines.size())) return none;
+    return lines[line].places;
+}
+
+span word_span(long line, std::size_t first, std::size_t last)
+{
+    const std::vector<word_place>& places = word_places(line);
+    span where;
+    where.line = line;
+    if (first > last || last >= places.size()) return where;
+    where.column = column_of(places[first].start);
+    where.end = column_of(places[last].end);
+    return where;
 }
 
 span find_word(long line, const std::string& word, const std::string& part)

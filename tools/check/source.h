@@ -61,6 +61,10 @@ struct function_span {
 };
 extern std::vector<function_span> spans;
 
+// True when `line` declares a record: a line outside the bodies and their headers whose
+// first word is "object" or "location".
+bool declares_record(const source_line& line);
+
 // Read the open game file from its start into `lines`, `spans` and `unread_last_line`.
 void read_source();
 
@@ -80,6 +84,14 @@ span line_span(long line);
 // The span of the word numbered `index` of reader line `line` (the whole line when it has
 // no such word).
 span word_span(long line, std::size_t index);
+
+// The places of the words of reader line `line`, in the order of its words (none for a
+// line number outside the file).
+const std::vector<word_place>& word_places(long line);
+
+// The span of words `first` to `last` of reader line `line` (the whole line when the line
+// has no such word).
+span word_span(long line, std::size_t first, std::size_t last);
 
 // The span of the first word of reader line `line` that equals `word`, narrowed to the first
 // `part` inside it when `part` is given; the whole line when there is no such word.

@@ -252,7 +252,7 @@ void gather_facts()
             continue;
         }
         if (lines[line].text[0] == '{') continue;
-        if ((words[0] == "object" || words[0] == "location") && record < world::objects) {
+        if (declares_record(lines[line]) && record < world::objects) {
             facts.declared[++record] = line;
             continue;
         }

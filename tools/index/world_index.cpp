@@ -35,11 +35,6 @@ bool is_word(const check::source_line& line, const char* word)
     return !line.words.empty() && line.words[0] == word;
 }
 
-bool declares_record(const check::source_line& line)
-{
-    return !line.in_body && line.text[0] != '{' && (is_word(line, "object") || is_word(line, "location"));
-}
-
 // The declaration lines of the records and the exits they declare.
 void gather_records(world_index& gathered)
 {
@@ -48,7 +43,7 @@ void gather_records(world_index& gathered)
     for (long number = 1; number < static_cast<long>(check::lines.size()); number++) {
         const check::source_line& line = check::lines[number];
         if (line.words.empty() || line.in_body || line.text[0] == '{') continue;
-        if (declares_record(line)) {
+        if (check::declares_record(line)) {
             if (current < world::objects) gathered.records[static_cast<std::size_t>(++current)].line = number;
             continue;
         }

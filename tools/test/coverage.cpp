@@ -91,12 +91,10 @@ bool write_page(const std::string& directory, const std::string& shown, const li
     for (long number = 1; number < static_cast<long>(check::lines.size()); number++) {
         const check::source_line& line = check::lines[number];
         const char* kind = marks[number] == mark::reached ? "reached" : marks[number] == mark::missed ? "missed" : "code";
-        std::string text = line.text;
-        if (!text.empty() && text.back() == '\n') text.pop_back();
         char number_text[16];
         std::snprintf(number_text, sizeof number_text, "%5ld ", line.physical);
         page << "<span id=\"line" << line.physical << "\" class=\"" << kind << "\"><span class=\"number\">"
-             << number_text << "</span>" << html::escape(text) << "</span>";
+             << number_text << "</span>" << html::escape(check::text_of(number)) << "</span>";
     }
     page << "</pre>\n</body>\n</html>\n";
     if (!page.flush()) {
