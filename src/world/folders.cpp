@@ -1,9 +1,7 @@
 // folders.cpp: the player's data and state folders and the folders on the way to them.
 #include "world/folders.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,26 +9,15 @@
 
 namespace world {
 
-namespace {
-
-// The home folder: $HOME when it is an absolute path, else the user's entry; null for none.
-const char* home_folder()
-{
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return home;
-    const passwd* user = getpwuid(getuid());
-    return user != nullptr && user->pw_dir != nullptr && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
-}
-
-}  // namespace
-
 std::string player_folder(folder_kind kind)
 {
     const bool data = kind == folder_kind::data;
     const char* chosen = std::getenv(data ? "XDG_DATA_HOME" : "XDG_STATE_HOME");
     if (chosen != nullptr && chosen[0] == '/') return chosen;
-    const char* home = home_folder();
-    if (home == nullptr) return "";
+    // The home folder is $HOME alone, as the XDG rules have it. (The user database would
+    // need the C library's shared modules at run time, which a static program goes without.)
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') return "";
     return std::string(home) + (data ? "/.local/share" : "/.local/state");
 }
 

@@ -11,7 +11,8 @@ enum class folder_kind {
 };
 
 // The player's folder of `kind`, without a final "/": the variable when it holds an absolute
-// path, else the folder in the home folder; empty where there is no home folder.
+// path, else the folder in the home folder ($HOME when it is an absolute path); empty where
+// there is no home folder.
 std::string player_folder(folder_kind kind);
 
 // A game's name among the player's folders: the game file's name without its folder and its
