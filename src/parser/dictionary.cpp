@@ -3,14 +3,13 @@
 #include "parser/dictionary.h"
 
 #include <cstring>
-#include <list>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "parser/tokenizer.h"
 #include "world/fields.h"
 #include "world/keywords.h"
+#include "world/pools.h"
 #include "world/settings.h"
 
 namespace parser {
@@ -75,10 +74,10 @@ private:
 constexpr std::size_t walked_run = 8;
 
 /* Built by index_words and index_objects from the game's lists; nothing else changes them.
-   The lists keep their elements in place and, unlike a deque, take no memory while empty:
-   nothing may be allocated before the out-of-memory handler is in place. */
-std::list<std::string> parts;                  // the significant parts the entries stand for
-std::list<entry_type> entries;                 // one per significant part, never moved
+   The pools keep their elements in place and take no memory while empty: nothing may be
+   allocated before the out-of-memory handler is in place. */
+world::text_pool parts;                        // the significant parts the entries stand for
+world::record_pool<entry_type> entries;        // one per significant part, never moved
 world::word_table<entry_type*> by_part;        // entries by significant part
 std::vector<const world::grammar_type*> long_run_actions;  // each long run's first action word
 matching_table matches;                        // where each long run holds each entry's word
@@ -100,7 +99,7 @@ entry_type& enter(const char* word)
 {
     std::string_view part = significant_part(word);
     if (entry_type* const* found = by_part.find(part)) return **found;
-    const char* kept = parts.emplace_back(part).c_str();
+    const char* kept = parts.keep(part);
     entry_type& entry = entries.emplace_back();
     entry.number = static_cast<int>(entries.size()) - 1;
     bool added;
@@ -198,10 +197,8 @@ void index_objects()
     named_objects.assign(named.size(), 0);
     std::vector<std::size_t> next(start.begin(), start.end() - 1);
     for (const auto& [index, number] : named) named_objects[next[index]++] = number;
-    for (entry_type& entry : entries) {
-        auto index = static_cast<std::size_t>(entry.number);
-        entry.objects = {named_objects.data() + start[index], start[index + 1] - start[index]};
-    }
+    for (std::size_t index = 0; index < entries.size(); index++)
+        entries[index].objects = {named_objects.data() + start[index], start[index + 1] - start[index]};
 }
 
 const entry_type* entry_of(const char* typed)

@@ -2,6 +2,7 @@
 #include "values/value.h"
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "text/messages.h"
@@ -14,7 +15,10 @@ namespace values {
 
 namespace {
 
-std::mt19937 generator;                       // seeded once by seed_random at start-up
+// Made from the seed of seed_random when the first number is drawn: seeding is most of the
+// generator's cost, and many runs draw none. With no seed given it has the default seed.
+std::optional<std::mt19937> generator;
+std::mt19937::result_type generator_seed = std::mt19937::default_seed;
 
 // The number a fixed value word stands for.
 std::int32_t fixed_value(world::fixed_word fixed)
@@ -71,12 +75,14 @@ std::int32_t read_integer(const char* word)
 
 void seed_random(std::uint64_t seed)
 {
-    generator.seed(static_cast<std::mt19937::result_type>(seed));
+    generator_seed = static_cast<std::mt19937::result_type>(seed);
+    generator.reset();
 }
 
 std::int32_t random_number()
 {
-    std::int64_t r = static_cast<std::int64_t>(generator() & 0x7fffffffu);
+    if (!generator) generator.emplace(generator_seed);
+    std::int64_t r = static_cast<std::int64_t>((*generator)() & 0x7fffffffu);
     std::int64_t bound = world::builtin(world::MAX_RAND);
     return static_cast<std::int32_t>(r * bound / 2147483648LL);
 }

@@ -134,6 +134,7 @@ public:
     template <std::size_t N>
     explicit keyword_index(const Entry (&table)[N])
     {
+        entries.reserve(N);  // sized once: growing would enter every name again
         for (const Entry& entry : table) {
             bool added;
             const Entry*& found = entries.enter(entry.name, added);

@@ -4,10 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <list>
-#include <string>
 
 #include "world/keywords.h"
+#include "world/pools.h"
 
 namespace world {
 
@@ -16,11 +15,9 @@ namespace {
 /* Rebuilt from the lists by rebuild_indexes; the vocabulary is entered on first use too, so
    the fixed words are known before any game is loaded. Nothing else changes them. */
 word_table<word_meaning> meanings;            // every name a value word may be, by name
-std::list<std::string> game_names;            // copies of the names the game declared, which
+text_pool game_names;                         // copies of the names the game declared, which
                                               // meanings holds: a restart frees the records of
-                                              // objects and variables before it rebuilds.
-                                              // A list, as it asks for no memory until a name
-                                              // comes: nothing allocates before main
+                                              // objects and variables before it rebuilds
 word_table<function_type*> functions;         // function records by full name (never freed)
 bool vocabulary_entered = false;              // meanings holds the fixed vocabulary
 std::size_t longest_meaning = 0;              // the length of the longest name in meanings
@@ -44,7 +41,7 @@ word_meaning& enter(const char* name)
 word_meaning& enter_game_name(const char* name)
 {
     if (word_meaning* found = meanings.find(name)) return *found;
-    word_meaning& meaning = enter(game_names.emplace_back(name).c_str());
+    word_meaning& meaning = enter(game_names.keep(name));
     meaning.parenthesis = std::strpbrk(name, "()") != nullptr;
     return meaning;
 }
