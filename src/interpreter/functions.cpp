@@ -13,7 +13,7 @@ namespace {
 
 // The expansion of `name`; `fits` tells whether a rewritten name fitted function_name whole.
 // Only the name's first function_name_capacity characters count; `name` may be function_name
-// itself, so its object reference is copied before the buffer is written.
+// itself, so its object reference is looked up before the buffer is written.
 const char* expand(const char* name, bool& fits)
 {
     constexpr auto capacity = static_cast<std::size_t>(world::function_name_capacity);
@@ -21,12 +21,9 @@ const char* expand(const char* name, bool& fits)
     const std::size_t length = strnlen(name, capacity);
     const auto* dot = static_cast<const char*>(std::memchr(name, '.', length));
     if (dot == nullptr) return name;
-    char reference[world::function_name_capacity + 1];
     const auto reference_length = static_cast<std::size_t>(dot - name);
-    std::memcpy(reference, name, reference_length);
-    reference[reference_length] = '\0';
-
-    world::object_type* record = world::object_at(values::object_or_variable(reference));
+    world::object_type* record =
+        world::object_at(values::object_or_variable(std::string_view(name, reference_length)));
     if (record == nullptr) return name;
 
     // The function part, "_" and the label, cut at the buffer's capacity.

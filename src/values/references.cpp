@@ -55,9 +55,11 @@ std::int32_t object_resolve(const char* word)
     return meaning ? object_meant(*meaning) : 0;
 }
 
-std::int32_t object_or_variable(const char* word)
+namespace {
+
+// The object of an object reference of `meaning`, else the object number its variable holds.
+std::int32_t object_or_variable_meant(const world::word_meaning* meaning)
 {
-    const world::word_meaning* meaning = world::meaning_of(word);
     if (meaning == nullptr) return 0;
     std::int32_t number = object_meant(*meaning);
     if (number != 0) return number;
@@ -65,6 +67,18 @@ std::int32_t object_or_variable(const char* word)
         if (variable->value >= 0 && variable->value <= world::objects) return variable->value;
     }
     return 0;
+}
+
+}  // namespace
+
+std::int32_t object_or_variable(const char* word)
+{
+    return object_or_variable_meant(world::meaning_of(word));
+}
+
+std::int32_t object_or_variable(std::string_view word)
+{
+    return object_or_variable_meant(world::meaning_of(word));
 }
 
 bool object_element_resolve(const char* word)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "world/lookup.h"
 
@@ -27,5 +28,6 @@ std::int32_t* container_resolve(const char* word);
 // The object named by `word` as an object reference, else by the value of a variable of that
 // name when it is an object number; 0 otherwise.
 std::int32_t object_or_variable(const char* word);
+std::int32_t object_or_variable(std::string_view word);
 
 }  // namespace values

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "world/keywords.h"
 #include "world/pools.h"
@@ -79,6 +80,12 @@ const word_meaning* meaning_of(const char* word)
 {
     if (!vocabulary_entered) enter_vocabulary();
     return meanings.find(word);
+}
+
+const word_meaning* meaning_of(std::string_view word)
+{
+    if (!vocabulary_entered) enter_vocabulary();
+    return std::as_const(meanings).find(word);
 }
 
 bool may_name(const char* word)

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -39,6 +40,7 @@ struct word_meaning {
 
 // What `word` names, or null when it names nothing in any table.
 const word_meaning* meaning_of(const char* word);
+const word_meaning* meaning_of(std::string_view word);
 
 // False when `word` is longer than every name the index holds, so that meaning_of would find
 // nothing; it reads no more of the word than the longest name and one character.
