@@ -30,10 +30,12 @@ namespace {
 
 /* The side index of the tree. A statement finds the node of its word among the words that
    may stand at its place (a node's children, or the root and its siblings) without walking
-   them. A sibling chain is known by its first node; the index maps a chain and a word to the
-   node of that word in the chain, and a chain to its last node, where a new word joins it.
-   The tree itself stays as it is, in the order of its statements; the index only points into
-   it. It is one open-addressed table, so adding a word costs no allocation beyond the node. */
+   them, once they are more than a walk should compare. A sibling chain is known by its first
+   node; the index maps a long chain and a word to the node of that word in the chain, and a
+   long chain to its last node, where a new word joins it. A short chain (most of a tree: the
+   words after a verb) is walked, so the index stays small. The tree itself stays as it is, in
+   the order of its statements; the index only points into it. It is one open-addressed table,
+   so adding a word costs no allocation beyond the node. */
 class grammar_index {
 public:
     // Point the index at the tree below `root`. A root that is not the indexed one, or that
@@ -51,7 +53,8 @@ public:
     // at the end of the chain.
     world::grammar_type* place_of(world::grammar_type* first, const char* typed)
     {
-        slot_type& end = chain_end(first);
+        slot_type& end = find(end_key(first), nullptr);
+        if (end.chain == 0) return walked_place_of(first, typed);
         const key_type key = word_key(first, typed);
         slot_type& place = find(key, typed);
         if (place.chain != 0) return place.node;
@@ -78,6 +81,7 @@ private:
     };
 
     static constexpr std::size_t initial_slots = 64;
+    static constexpr std::size_t walked_chain = 8;  // a chain of more nodes is indexed
     static constexpr std::uintptr_t end_mark = 1;  // nodes are aligned, so the bit is free
 
     static std::uint64_t mixed(std::uint64_t value)
@@ -115,10 +119,32 @@ private:
             slot_type& slot = slots[at];
             if (slot.chain == 0) return slot;
             if (slot.chain == key.chain && slot.hash == key.hash &&
-                (typed == nullptr || (std::memcmp(slot.node->text, typed, key.length) == 0 &&
-                                      slot.node->text[key.length] == '\0')))
+                (typed == nullptr || same_word(slot.node, typed, key.length)))
                 return slot;
         }
+    }
+
+    // place_of for a chain not indexed: the chain is walked, and indexed once it grows past
+    // walked_chain nodes.
+    world::grammar_type* walked_place_of(world::grammar_type* first, const char* typed)
+    {
+        const std::size_t length = strnlen(typed, world::name_capacity);
+        std::size_t nodes = 0;
+        world::grammar_type* last = first;
+        for (world::grammar_type* node = first; node; node = node->next_sibling, nodes++) {
+            if (same_word(node, typed, length)) return node;
+            last = node;
+        }
+        world::grammar_type* node = new_grammar_node(typed);
+        last->next_sibling = node;
+        if (nodes + 1 > walked_chain) index_chain(first);
+        return node;
+    }
+
+    // True when `node` holds the first `length` characters of `typed`, its part that counts.
+    static bool same_word(const world::grammar_type* node, const char* typed, std::size_t length)
+    {
+        return std::memcmp(node->text, typed, length) == 0 && node->text[length] == '\0';
     }
 
     // Fill the free slot `slot` found for `key`. The table is kept at most half full, so a
@@ -143,13 +169,11 @@ private:
         }
     }
 
-    // The slot that holds the last node of the chain that begins at `first`. The first time a
-    // statement reaches a chain, the chain is walked once and its words entered; a word met
-    // twice in it keeps its first node, the one a walk along the chain would find.
-    slot_type& chain_end(world::grammar_type* first)
+    // Enter the words of the chain that begins at `first` and its last node; a word met twice
+    // in it keeps its first node, the one a walk along the chain would find.
+    void index_chain(world::grammar_type* first)
     {
         const key_type key = end_key(first);
-        if (slot_type& end = find(key, nullptr); end.chain != 0) return end;
         world::grammar_type* last = first;
         for (world::grammar_type* node = first; node; node = node->next_sibling) {
             const key_type word = word_key(first, node->text);
@@ -158,7 +182,6 @@ private:
             last = node;
         }
         fill(find(key, nullptr), key, last);
-        return find(key, nullptr);
     }
 
     std::vector<slot_type> slots;  // a power of 2 in size, given by use_tree: nothing is

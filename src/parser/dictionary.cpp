@@ -108,8 +108,8 @@ entry_type& enter(const char* word)
 }
 
 // Give every node of the tree below `root` its place, its next special alternative and its
-// run; index the words of the long runs.
-void index_runs(world::grammar_type* root)
+// run. Returns the nodes of the long runs.
+std::vector<world::grammar_type*> number_runs(world::grammar_type* root)
 {
     std::vector<world::grammar_type*> heads{root};
     std::vector<world::grammar_type*> run;
@@ -134,6 +134,12 @@ void index_runs(world::grammar_type* root)
         long_run_actions.push_back(action);
         long_nodes.insert(long_nodes.end(), run.begin(), run.end());
     }
+    return long_nodes;
+}
+
+// Index the words of the long runs' nodes, as number_runs gave them.
+void index_long_runs(const std::vector<world::grammar_type*>& long_nodes)
+{
     matches.reset(long_nodes.size());
     for (world::grammar_type* node : long_nodes) matches.note(node->run, enter(node->text).number, node);
 }
@@ -155,9 +161,11 @@ void index_words()
     by_part.clear();
     long_run_actions.clear();
     named_objects.clear();
-    // Sized for the filtered words, the synonyms and the object names at once; the grammar's
-    // long runs rarely add many more.
-    std::size_t words = 0;
+    // Sized for the filtered words, the synonyms, the words of the grammar's long runs and the
+    // object names at once.
+    const std::vector<world::grammar_type*> long_nodes =
+        world::grammar_table ? number_runs(world::grammar_table) : std::vector<world::grammar_type*>{};
+    std::size_t words = long_nodes.size();
     for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next) words++;
     for (const world::synonym_type* synonym = world::synonym_table; synonym; synonym = synonym->next) words++;
     for (int number = 1; number <= world::objects; number++)
@@ -171,8 +179,7 @@ void index_words()
         entry_type& entry = enter(synonym->alias);
         if (entry.synonym == nullptr) entry.synonym = synonym;
     }
-    matches.reset(0);
-    if (world::grammar_table) index_runs(world::grammar_table);
+    index_long_runs(long_nodes);
     words_built = true;
 }
 
