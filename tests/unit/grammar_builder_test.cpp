@@ -150,6 +150,25 @@ TEST_F(GrammarTree, AVerbFarDownTheRootsSiblingsTakesItsLaterStatements)
     EXPECT_EQ(nodes(), 600 + 5);
 }
 
+TEST_F(GrammarTree, WordsAfterAVerbKeepTheirNodesAsTheirChainGrowsLong)
+{
+    // A chain of a few words is walked, a longer one indexed: each word keeps its node when
+    // the chain passes from the one to the other, and later words still join its end.
+    std::string expected = "go(";
+    for (int word = 1; word <= 12; word++) {
+        add("go w" + std::to_string(word) + " >a" + std::to_string(word));
+        add("go w" + std::to_string(word) + " >a" + std::to_string(word));
+        add("go w1 >b" + std::to_string(word));
+        expected += (word > 1 ? " w" : "w") + std::to_string(word) + "(>a" + std::to_string(word);
+        if (word == 1)
+            for (int other = 1; other <= 12; other++) expected += " >b" + std::to_string(other);
+        expected += ')';
+    }
+    expected += ')';
+    EXPECT_EQ(shape(), expected);
+    EXPECT_EQ(nodes(), 1 + 12 + 12 + 12);
+}
+
 TEST_F(GrammarTree, ATreeBegunAfterAnotherOneSharesNothingWithIt)
 {
     add("take *present >take");
