@@ -74,7 +74,7 @@ private:
         while (used < blocks.size() && blocks[used].size < size) used++;
         if (used == blocks.size()) {
             const std::size_t bytes = size > block_bytes ? size : block_bytes;
-            blocks.push_back({std::make_unique_for_overwrite<char[]>(bytes), bytes});
+            blocks.push_back({std::unique_ptr<char[]>(new char[bytes]), bytes});
         }
         free_bytes = blocks[used].size;
         used++;
