@@ -80,14 +80,15 @@ std::size_t edited_read = 0;                  // how much of `edited` has been h
 bool keyboard_ended = false;                  // the editor met the end of input
 
 // Flushes standard output, so the question or prompt is shown, and makes sure that the
-// keyboard read that follows finds a character or the end of input. A terminal blocks in the
-// read itself; in the browser the page is asked for a line (or for the pager's one key, when
-// `single_key`) first, and hands over its screen size with it. Standard input is unbuffered
-// there, so every character not yet read stays with the page, which then knows whether one is
-// waiting.
-void await_keyboard([[maybe_unused]] bool single_key)
+// keyboard read that follows finds a character or the end of input. The line editor draws its
+// prompt after the text and flushes them together before it waits, so a command's answer and
+// the prompt go out in one write. A terminal blocks in the read itself; in the browser the page
+// is asked for a line (or for the pager's one key, when `single_key`) first, and hands over its
+// screen size with it. Standard input is unbuffered there, so every character not yet read
+// stays with the page, which then knows whether one is waiting.
+void await_keyboard(bool single_key)
 {
-    std::fflush(stdout);
+    if (!editing || single_key) std::fflush(stdout);
     if (transcript != nullptr) std::fflush(transcript);
 #ifdef __EMSCRIPTEN__
     static const bool unbuffered = std::setvbuf(stdin, nullptr, _IONBF, 0) == 0;
