@@ -2,6 +2,7 @@
 // line editor, the one-key pager and the terminal's size.
 #include "text/console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,24 +43,24 @@ void record(const char* data, std::size_t size)
     if (transcript != nullptr) std::fwrite(data, 1, size, transcript);
 }
 
-// Write to the screen, keeping track of the line the next keyboard read continues.
+// Write to the screen, keeping track of the line the next keyboard read continues. Only the
+// last prompt_capacity + 1 bytes are looked at: a line that begins before them is too long to
+// keep whichever way.
 void write_screen(const char* data, std::size_t size)
 {
     std::fwrite(data, 1, size, stdout);
-    const char* end = data + size;
-    const char* line = data;
-    for (const char* c = data; c < end; c++)
-        if (*c == '\n') line = c + 1;
-    if (line != data) {
+    const std::size_t reach = std::min(size, prompt_capacity + 1);
+    std::size_t tail = 0;  // the bytes after the last line feed
+    while (tail < reach && data[size - 1 - tail] != '\n') tail++;
+    if (tail < reach) {
         prompt_length = 0;
         prompt_whole = true;
     }
-    const std::size_t tail = static_cast<std::size_t>(end - line);
     if (tail > prompt_capacity - prompt_length) {
         prompt_whole = false;
         return;
     }
-    std::memcpy(prompt_line + prompt_length, line, tail);
+    std::memcpy(prompt_line + prompt_length, data + size - tail, tail);
     prompt_length += tail;
     prompt_line[prompt_length] = '\0';
 }
@@ -79,14 +80,15 @@ std::size_t edited_read = 0;                  // how much of `edited` has been h
 bool keyboard_ended = false;                  // the editor met the end of input
 
 // Flushes standard output, so the question or prompt is shown, and makes sure that the
-// keyboard read that follows finds a character or the end of input. A terminal blocks in the
-// read itself; in the browser the page is asked for a line (or for the pager's one key, when
-// `single_key`) first, and hands over its screen size with it. Standard input is unbuffered
-// there, so every character not yet read stays with the page, which then knows whether one is
-// waiting.
-void await_keyboard([[maybe_unused]] bool single_key)
+// keyboard read that follows finds a character or the end of input. The line editor draws its
+// prompt after the text and flushes them together before it waits, so a command's answer and
+// the prompt go out in one write. A terminal blocks in the read itself; in the browser the page
+// is asked for a line (or for the pager's one key, when `single_key`) first, and hands over its
+// screen size with it. Standard input is unbuffered there, so every character not yet read
+// stays with the page, which then knows whether one is waiting.
+void await_keyboard(bool single_key)
 {
-    std::fflush(stdout);
+    if (!editing || single_key) std::fflush(stdout);
     if (transcript != nullptr) std::fflush(transcript);
 #ifdef __EMSCRIPTEN__
     static const bool unbuffered = std::setvbuf(stdin, nullptr, _IONBF, 0) == 0;

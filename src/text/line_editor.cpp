@@ -121,10 +121,10 @@ bool start()
 bool read(const char* prompt, std::string& line, bool remember)
 {
     current_prompt = prompt;
-    // The prompt is on the screen already; the editor draws it again over itself, from the
-    // start of the line, so it knows where the line being edited begins.
+    // The prompt is on the screen already, or waits in standard output's buffer; the editor
+    // draws it again over itself, from the start of the line, so it knows where the line being
+    // edited begins. The editor flushes standard output before it waits for a key.
     if (*prompt != '\0') std::fputc('\r', stdout);
-    std::fflush(stdout);
     int count = 0;
     const char* got = in_player_characters([&count] { return el_gets(editor, &count); });
     current_prompt = "";

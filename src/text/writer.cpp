@@ -2,6 +2,7 @@
 #include "text/writer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -29,6 +30,56 @@ constexpr std::size_t aligned_capacity = 254;  // aligned lines, with their "^",
 bool continues_character(char c)
 {
     return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
+}
+
+// The eight bytes at `at`, in the machine's order.
+std::uint64_t eight_bytes(const char* at)
+{
+    std::uint64_t bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// True when no byte of `text` is 0x80 or above, so that each byte is a character of its own.
+// Looks at eight bytes at a time: the writer asks this of every chunk.
+bool one_byte_characters(std::string_view text)
+{
+    constexpr std::uint64_t high_bits = 0x8080808080808080;
+    std::uint64_t seen = 0;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (; end - at >= 64; at += 64)
+        seen |= eight_bytes(at) | eight_bytes(at + 8) | eight_bytes(at + 16) |
+                eight_bytes(at + 24) | eight_bytes(at + 32) | eight_bytes(at + 40) |
+                eight_bytes(at + 48) | eight_bytes(at + 56);
+    for (; end - at >= 8; at += 8) seen |= eight_bytes(at);
+    for (; at < end; at++) seen |= static_cast<unsigned char>(*at);
+    return (seen & high_bits) == 0;
+}
+
+// break_point for text of one-byte characters, where positions are byte offsets: the
+// rightmost space looked for back from the width.
+std::size_t break_point_in_bytes(std::string_view chunk, std::size_t width)
+{
+    if (chunk.size() <= width) return 0;
+    for (std::size_t position = width; position >= 1; position--)
+        if (chunk[position] == ' ') return position;
+    return 0;
+}
+
+// break_point for any text: the characters counted one by one, the bytes that continue a
+// UTF-8 sequence taking no position.
+std::size_t break_point_in_characters(std::string_view chunk, std::size_t width)
+{
+    std::size_t position = 0;  // of the character that begins at `at`
+    std::size_t space = 0;     // where the rightmost space at positions 1 to width stands
+    for (std::size_t at = 0; at < chunk.size(); at++) {
+        if (continues_character(chunk[at])) continue;
+        if (chunk[at] == ' ' && position >= 1) space = at;
+        if (position == width) return space;  // more than `width` characters: break
+        position++;
+    }
+    return 0;  // at most `width` characters: the chunk fits
 }
 
 // True when the next line end fills the screen and brings the pager.
@@ -71,6 +122,8 @@ void output_text()
     chunk_buffer[0] = '\0';
 
     const std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
+    // Most text is ASCII throughout: then every line breaks by byte offsets.
+    const bool one_byte = one_byte_characters({rest, size});
     std::size_t start = 0;    // where the line to break begins
     std::size_t written = 0;  // how much of `rest` is written
     auto end_line_at = [&](std::size_t feed) {
@@ -82,7 +135,9 @@ void output_text()
         line_written();
     };
     for (;;) {
-        std::size_t split = break_point(std::string_view(rest + start, size - start), width);
+        const std::string_view line(rest + start, size - start);
+        const std::size_t split =
+            one_byte ? break_point_in_bytes(line, width) : break_point(line, width);
         if (split == 0) break;
         end_line_at(start + split);
         start += split + 1;
@@ -158,16 +213,9 @@ void put_in_chunk(const char* run, std::size_t length)
 
 std::size_t break_point(std::string_view chunk, std::size_t width)
 {
-    // Positions count characters: the bytes that continue a UTF-8 sequence take none.
-    std::size_t position = 0;  // of the character that begins at `at`
-    std::size_t space = 0;     // where the rightmost space at positions 1 to width stands
-    for (std::size_t at = 0; at < chunk.size(); at++) {
-        if (continues_character(chunk[at])) continue;
-        if (chunk[at] == ' ' && position >= 1) space = at;
-        if (position == width) return space;  // more than `width` characters: break
-        position++;
-    }
-    return 0;  // at most `width` characters: the chunk fits
+    // Where the bytes up to the one at the width are one character each, they are the positions.
+    if (one_byte_characters(chunk.substr(0, width + 1))) return break_point_in_bytes(chunk, width);
+    return break_point_in_characters(chunk, width);
 }
 
 std::size_t characters_in(std::string_view text)

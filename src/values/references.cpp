@@ -83,8 +83,14 @@ std::int32_t object_or_variable(std::string_view word)
 
 bool object_element_resolve(const char* word)
 {
-    // Most words hold no parenthesis; they are no element reference and need no copy.
-    if (std::strpbrk(word, "()") == nullptr) return false;
+    // A reference is read on its first reference_capacity characters, which must hold a
+    // parenthesis and no space. Most words are none and need no copy: those whose first space
+    // or parenthesis is a space or lies beyond (the words of a paragraph, found in a few bytes),
+    // and those with neither.
+    const std::size_t first = std::strcspn(word, " ()");
+    if (first >= static_cast<std::size_t>(world::reference_capacity) ||
+        (word[first] != '(' && word[first] != ')'))
+        return false;
     char copy[world::reference_capacity + 1];
     world::copy_field(copy, word);
     char* index_part = nullptr;

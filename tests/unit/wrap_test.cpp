@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"space_at_the_width_after_two_byte_characters", e30 + " rest", 30, 60},
         BreakCase{"space_past_the_width_in_characters", e30 + "e rest", 30, 0},
         BreakCase{"three_and_four_byte_characters", euro10 + " " + clef10 + " tail", 21, 71},
-        BreakCase{"rightmost_space_within_the_width_in_characters", "ab " + e30, 30, 2}),
+        BreakCase{"rightmost_space_within_the_width_in_characters", "ab " + e30, 30, 2},
+        BreakCase{"space_at_the_width_after_one_two_byte_character", a29 + "\xc3\xa9 rest", 30, 31},
+        BreakCase{"ascii_to_the_width_then_two_byte_characters", a30 + " " + e30, 30, 30}),
     unit_names::by_name_field{});
 
 }  // namespace
