@@ -114,22 +114,15 @@ std::pair<std::string, long> word_at(std::string_view text, long column)
     return {std::string(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start))), start};
 }
 
-const world::named_value* named(std::span<const world::named_value> list, const std::string& word)
-{
-    for (const world::named_value& entry : list)
-        if (word == entry.name) return &entry;
-    return nullptr;
-}
-
 // The hover text of a word of the language itself (not declared by the game), or "".
 std::string vocabulary_hover(const std::string& word)
 {
-    if (const world::named_value* attribute = named(world::attribute_list(), word))
-        return "**attribute** `" + word + "`, bit " + std::to_string(world::attribute_value(*attribute));
-    if (const world::named_value* direction = named(world::direction_list(), word))
-        return "**direction** `" + word + "`, exit element " + std::to_string(direction->value);
-    if (const world::named_value* element = named(world::element_list(), word))
-        return "**element** `" + word + "`, number " + std::to_string(element->value);
+    if (const std::int32_t bit = world::attribute_resolve(word.c_str()); bit != 0)
+        return "**attribute** `" + word + "`, bit " + std::to_string(bit);
+    if (const int direction = world::direction_resolve(word.c_str()); direction >= 0)
+        return "**direction** `" + word + "`, exit element " + std::to_string(direction);
+    if (const int element = world::element_resolve(word.c_str()); element >= 0)
+        return "**element** `" + word + "`, number " + std::to_string(element);
     std::string_view line = guide_line(word);
     return line.empty() ? "" : std::string(line);
 }
