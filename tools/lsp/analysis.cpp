@@ -122,13 +122,10 @@ void value_word(long line, int column, const std::string& word, int self)
 // A function named by "execute" or "break".
 void called_function(long line, int column, const std::string& word, int self)
 {
-    if (word.find('.') != std::string::npos) {
-        value_word(line, column, word, self);
-    } else if (world::find_function(word.c_str())) {
+    if (word.find('.') == std::string::npos && world::find_function(word.c_str()))
         occurrence(line, column, word.size(), "function:" + word);
-    } else {
+    else
         value_word(line, column, word, self);
-    }
 }
 
 std::string quoted_name(const std::string& name)

@@ -16,7 +16,8 @@ int sequence_length(unsigned char lead)
     return 1;
 }
 
-// The byte offset in the text of a protocol position, or npos when the line is past the end.
+// The byte offset in the text of a protocol position, or npos when it is no position; a line
+// past the last stands for the end of the text.
 std::size_t offset_of(const document_type& document, const nlohmann::json& position)
 {
     if (!position.is_object() || !position.value("line", nlohmann::json()).is_number_integer() ||
