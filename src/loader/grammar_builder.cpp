@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #include "loader/program.h"
@@ -21,8 +20,6 @@ world::grammar_type* new_grammar_node(const char* text)
 {
     auto* node = make_kept_record<world::grammar_type>();
     world::copy_field(node->text, text);
-    node->first_child = nullptr;
-    node->next_sibling = nullptr;
     return node;
 }
 
