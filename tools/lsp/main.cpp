@@ -152,6 +152,38 @@ void notification(const std::string& method, const json& params)
     // Everything else ("initialized", "$/cancelRequest", "textDocument/didSave", ...) needs nothing.
 }
 
+// The requests about an open document, and what answers each from its params.
+struct document_request {
+    const char* method;
+    json (*answer)(const lsp::document_type& document, const json& params);
+};
+
+constexpr document_request document_requests[] = {
+    {"textDocument/definition",
+     [](const lsp::document_type& document, const json& params) {
+         return lsp::definition(document, params.value("position", json()));
+     }},
+    {"textDocument/references",
+     [](const lsp::document_type& document, const json& params) {
+         return lsp::references(document, params.value("position", json()),
+                                params.value("context", json::object()).value("includeDeclaration", true));
+     }},
+    {"textDocument/hover",
+     [](const lsp::document_type& document, const json& params) {
+         return lsp::hover(document, params.value("position", json()));
+     }},
+    {"textDocument/completion",
+     [](const lsp::document_type& document, const json& params) {
+         return lsp::completion(document, params.value("position", json()));
+     }},
+    {"textDocument/documentSymbol",
+     [](const lsp::document_type& document, const json&) { return lsp::document_symbols(document); }},
+    {"textDocument/codeAction",
+     [](const lsp::document_type& document, const json& params) {
+         return lsp::code_actions(document, params.value("range", json()));
+     }},
+};
+
 // Answer a request; false for a method the server does not know.
 bool request(const json& id, const std::string& method, const json& params)
 {
@@ -166,27 +198,16 @@ bool request(const json& id, const std::string& method, const json& params)
         lsp::send_result(id, nullptr);
         return true;
     }
-    static const char* const document_methods[] = {"textDocument/definition", "textDocument/references",
-                                                   "textDocument/hover", "textDocument/completion",
-                                                   "textDocument/documentSymbol", "textDocument/codeAction"};
-    bool known = false;
-    for (const char* name : document_methods) known = known || method == name;
-    if (!known) return false;
+    const document_request* found = nullptr;
+    for (const document_request& entry : document_requests)
+        if (method == entry.method) found = &entry;
+    if (!found) return false;
     lsp::document_type* document = document_of(params);
     if (!document) {
         lsp::send_error(id, lsp::invalid_params, "the document is not open");
         return true;
     }
-    json position = params.value("position", json());
-    json result;
-    if (method == "textDocument/definition") result = lsp::definition(*document, position);
-    else if (method == "textDocument/references")
-        result = lsp::references(*document, position, params.value("context", json::object()).value("includeDeclaration", true));
-    else if (method == "textDocument/hover") result = lsp::hover(*document, position);
-    else if (method == "textDocument/completion") result = lsp::completion(*document, position);
-    else if (method == "textDocument/documentSymbol") result = lsp::document_symbols(*document);
-    else result = lsp::code_actions(*document, params.value("range", json()));
-    lsp::send_result(id, result);
+    lsp::send_result(id, found->answer(*document, params));
     return true;
 }
 
