@@ -95,8 +95,6 @@ bool frame_ready()
 
 frame read_frame()
 {
-    while (!frame_ready())
-        if (!fill_input() && !frame_ready()) break;
     frame taken;
     std::size_t end = input.find(header_end);
     if (discarding > 0 || end == std::string::npos) return taken;

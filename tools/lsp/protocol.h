@@ -28,9 +28,10 @@ struct frame {
 // True when a whole message (or the end of input) can be taken without blocking.
 bool frame_ready();
 
-// Read the next message from standard input, blocking until it is whole. A header block
-// without a usable Content-Length is consumed and reported as bad_header; content over
-// message_capacity is read and dropped, reported as too_long.
+// Take the next message of what standard input has sent, once frame_ready() holds; the end
+// of input when what is left is no whole message. A header block without a usable
+// Content-Length is consumed and reported as bad_header; content over message_capacity is
+// read and dropped, reported as too_long.
 frame read_frame();
 
 // Read whatever standard input holds now, without blocking; false at the end of input.
