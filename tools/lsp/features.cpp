@@ -277,9 +277,7 @@ json completion(const document_type& document, const json& position)
     auto [line, column] = place_of(document, position);
     std::string_view text = line_text(document, line - 1);
     std::string before(text.substr(0, static_cast<std::size_t>(column - 1)));
-    long start = static_cast<long>(before.size());
-    while (start > 0 && !separates(before[static_cast<std::size_t>(start - 1)])) start--;
-    std::string typed = before.substr(static_cast<std::size_t>(start));
+    const auto [typed, start] = word_at(before, static_cast<long>(before.size()) + 1);
     std::vector<std::string> earlier;
     for (std::size_t index = 0; index < static_cast<std::size_t>(start);) {
         while (index < static_cast<std::size_t>(start) && separates(before[index])) index++;
