@@ -356,14 +356,33 @@ std::string next_word(unsigned& state)
     return w;
 }
 
+// Every "e" of `word` with an acute accent, two bytes in UTF-8.
+std::string accented(const std::string& word)
+{
+    std::string out;
+    for (char c : word) out += c == 'e' ? std::string("\xc3\xa9") : std::string(1, c);
+    return out;
+}
+
+// The characters of `text`, a UTF-8 sequence counted as one, as narv wraps them.
+std::size_t characters(const std::string& text)
+{
+    std::size_t count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) count++;
+    return count;
+}
+
 // Much text output: each pass writes ten paragraphs of about 700 characters, wrapped at the
-// screen width.
-void writer_game()
+// screen width; with `with_accents` every "e" has an acute accent.
+void writer_game(bool with_accents)
 {
     constexpr int paragraphs = 10;
     constexpr long output_bytes = 1000000;
+    const std::string name = with_accents ? "writer_accented" : "writer";
     game_text g;
-    world_header(g, "paragraphs of text through the word-wrapper, N times");
+    world_header(g, with_accents ? "paragraphs of text with accented letters through the word-wrapper, N times"
+                                 : "paragraphs of text through the word-wrapper, N times");
     g.line("grammar run $integer >run");
     run_opening(g, "+run");
     long top = g.offset();
@@ -373,11 +392,12 @@ void writer_game()
     long pass_bytes = 0;
     for (int p = 0; p < paragraphs; p++) {
         std::string text, line;
-        while (text.size() < 700) {
+        while (characters(text) < 700) {
             std::string w = next_word(state);
+            if (with_accents) w = accented(w);
             text += (text.empty() ? "" : " ") + w;
             if (line.empty()) line = w;
-            else if (line.size() + 1 + w.size() <= static_cast<std::size_t>(screen_width)) line += " " + w;
+            else if (characters(line) + 1 + characters(w) <= static_cast<std::size_t>(screen_width)) line += " " + w;
             else {
                 one_pass += line + "\n";
                 line = w;
@@ -390,10 +410,10 @@ void writer_game()
     run_closing(g, "");
     intro(g);
     long passes = (output_bytes + pass_bytes - 1) / pass_bytes;
-    plan.push_back({"writer", "writer.narv", "writer.narv", "run", "byte", pass_bytes, 10 * passes, passes,
+    plan.push_back({name, name + ".narv", name + ".narv", "run", "byte", pass_bytes, 10 * passes, passes,
                     "write",
                     {{top, 2 + paragraphs, 1}}});
-    finish("writer", g, "run 2\n", session({one_pass + one_pass}));
+    finish(name, g, "run 2\n", session({one_pass + one_pass}));
 }
 
 // Many grammar statements: four shapes for each verb, two of which share their beginning.
@@ -527,7 +547,8 @@ int main(int argc, char** argv)
     calls_game(20);
     calls_game(20000);
     chain_game();
-    writer_game();
+    writer_game(false);
+    writer_game(true);
     grammar_game(0);
     grammar_game(2000);
     grammar_game(20000);
