@@ -2,6 +2,7 @@
 #include "text/writer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -32,19 +33,24 @@ bool continues_character(char c)
     return (static_cast<unsigned char>(c) & 0xc0) == 0x80;
 }
 
-// The eight bytes at `at`, in the machine's order.
+// The eight bytes at `at`, the first in the lowest byte of the word.
 std::uint64_t eight_bytes(const char* at)
 {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, at, sizeof bytes);
+    std::uint64_t bytes = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&bytes, at, sizeof bytes);
+    else
+        for (int place = 7; place >= 0; place--) bytes = bytes << 8 | static_cast<unsigned char>(at[place]);
     return bytes;
 }
+
+constexpr std::uint64_t high_bits = 0x8080808080808080;  // the high bit of each of eight bytes
+constexpr std::uint64_t low_bits = 0x0101010101010101;   // the low bit of each of eight bytes
 
 // True when no byte of `text` is 0x80 or above, so that each byte is a character of its own.
 // Looks at eight bytes at a time: the writer asks this of every chunk.
 bool one_byte_characters(std::string_view text)
 {
-    constexpr std::uint64_t high_bits = 0x8080808080808080;
     std::uint64_t seen = 0;
     const char* at = text.data();
     const char* const end = at + text.size();
@@ -57,29 +63,101 @@ bool one_byte_characters(std::string_view text)
     return (seen & high_bits) == 0;
 }
 
-// break_point for text of one-byte characters, where positions are byte offsets: the
-// rightmost space looked for back from the width.
-std::size_t break_point_in_bytes(std::string_view chunk, std::size_t width)
+// The high bit of each of the eight bytes `bytes` that continues a UTF-8 sequence: a byte
+// whose high bit is set and the bit below it clear.
+std::uint64_t continuing_marks(std::uint64_t bytes)
 {
-    if (chunk.size() <= width) return 0;
-    for (std::size_t position = width; position >= 1; position--)
-        if (chunk[position] == ' ') return position;
+    return bytes & ~(bytes << 1) & high_bits;
+}
+
+// The sum of the eight bytes of `lanes`, when it is 255 at most: one multiplication gathers it
+// into the top byte.
+std::size_t sum_of_lanes(std::uint64_t lanes)
+{
+    return static_cast<std::size_t>((lanes * low_bits) >> 56);
+}
+
+// The byte offset at which the character at `position` of `text` (counted from 0) begins, or
+// the size of `text` when it has no more than `position` characters. The text is looked at
+// eight bytes at a time. A word of eight bytes begins at most eight characters, so while many
+// are still to pass, as many words as they fill are passed with their continuing bytes counted
+// in a lane for each byte and summed once. In the word where the character begins, one
+// multiplication turns the starts of characters into a running count in each byte, and the
+// character begins where that count first passes the characters still to pass.
+std::size_t character_offset(std::string_view text, std::size_t position)
+{
+    constexpr std::size_t words_a_sum = 31;    // so that the lanes' sum stays within a byte
+    constexpr std::size_t fewest_passed = 32;  // fewer are looked into word by word: a pass
+                                               // would cost more in its sum than it saves
+    const char* const end = text.data() + text.size();
+    const char* at = text.data();
+    std::size_t passing = position;  // the characters still to pass that begin at `at` or after
+    while (end - at >= 8) {
+        if (passing >= fewest_passed) {
+            const std::size_t words =
+                std::min({passing / 8, static_cast<std::size_t>(end - at) / 8, words_a_sum});
+            const char* const stop = at + 8 * words;
+            std::uint64_t lanes = 0;
+            for (; at < stop; at += 8) lanes += continuing_marks(eight_bytes(at)) >> 7;
+            passing -= 8 * words - sum_of_lanes(lanes);
+            continue;
+        }
+        const std::uint64_t starts = (~continuing_marks(eight_bytes(at)) & high_bits) >> 7;
+        const std::uint64_t running = starts * low_bits;  // the starts in each byte and before
+        const std::size_t begun = static_cast<std::size_t>(running >> 56);
+        if (begun > passing) {
+            // The high bit of each byte whose running count is more than `passing`.
+            const std::uint64_t past = ((running | high_bits) - (passing + 1) * low_bits) & high_bits;
+            return static_cast<std::size_t>(at - text.data()) +
+                   static_cast<std::size_t>(std::countr_zero(past)) / 8;
+        }
+        passing -= begun;
+        at += 8;
+    }
+    for (; at < end; at++) {
+        if (continues_character(*at)) continue;
+        if (passing == 0) return static_cast<std::size_t>(at - text.data());
+        passing--;
+    }
+    return text.size();
+}
+
+// The bytes of `text` that continue a UTF-8 sequence, counted eight at a time.
+std::size_t continuing_in(std::string_view text)
+{
+    std::size_t count = 0;
+    const char* const end = text.data() + text.size();
+    const char* at = text.data();
+    for (; end - at >= 8; at += 8) count += sum_of_lanes(continuing_marks(eight_bytes(at)) >> 7);
+    for (; at < end; at++) count += continues_character(*at);
+    return count;
+}
+
+// The byte offset of the rightmost space of `chunk` from offset `last` down to the one after
+// `first`, or 0 when there is none there. A space is one byte of its own in UTF-8, so the bytes
+// can be looked at back from `last` without telling the characters apart.
+std::size_t rightmost_space(std::string_view chunk, std::size_t last, std::size_t first)
+{
+    for (std::size_t at = last; at > first; at--)
+        if (chunk[at] == ' ') return at;
     return 0;
 }
 
-// break_point for any text: the characters counted one by one, the bytes that continue a
-// UTF-8 sequence taking no position.
+// break_point for text of one-byte characters, where positions are byte offsets.
+std::size_t break_point_in_bytes(std::string_view chunk, std::size_t width)
+{
+    return chunk.size() > width ? rightmost_space(chunk, width, 0) : 0;
+}
+
+// break_point for any text: the space looked for back from the character at the width to the
+// one after the character at position 0 (which stray continuing bytes may precede).
 std::size_t break_point_in_characters(std::string_view chunk, std::size_t width)
 {
-    std::size_t position = 0;  // of the character that begins at `at`
-    std::size_t space = 0;     // where the rightmost space at positions 1 to width stands
-    for (std::size_t at = 0; at < chunk.size(); at++) {
-        if (continues_character(chunk[at])) continue;
-        if (chunk[at] == ' ' && position >= 1) space = at;
-        if (position == width) return space;  // more than `width` characters: break
-        position++;
-    }
-    return 0;  // at most `width` characters: the chunk fits
+    const std::size_t last = character_offset(chunk, width);
+    if (last == chunk.size()) return 0;
+    std::size_t first = 0;
+    while (continues_character(chunk[first])) first++;
+    return rightmost_space(chunk, last, first);
 }
 
 // True when the next line end fills the screen and brings the pager.
@@ -134,14 +212,18 @@ void output_text()
         }
         line_written();
     };
-    for (;;) {
-        const std::string_view line(rest + start, size - start);
-        const std::size_t split =
-            one_byte ? break_point_in_bytes(line, width) : break_point(line, width);
-        if (split == 0) break;
-        end_line_at(start + split);
-        start += split + 1;
-    }
+    auto end_lines = [&](auto break_point_of) {
+        for (;;) {
+            const std::size_t split = break_point_of({rest + start, size - start}, width);
+            if (split == 0) return;
+            end_line_at(start + split);
+            start += split + 1;
+        }
+    };
+    if (one_byte)
+        end_lines([](std::string_view line, std::size_t at) { return break_point_in_bytes(line, at); });
+    else
+        end_lines([](std::string_view line, std::size_t at) { return break_point_in_characters(line, at); });
     end_line_at(size);
     write_output(rest + written, size + 1 - written);
 }
@@ -213,17 +295,14 @@ void put_in_chunk(const char* run, std::size_t length)
 
 std::size_t break_point(std::string_view chunk, std::size_t width)
 {
-    // Where the bytes up to the one at the width are one character each, they are the positions.
-    if (one_byte_characters(chunk.substr(0, width + 1))) return break_point_in_bytes(chunk, width);
+    // As the writer takes it: by bytes where every byte is a character of its own.
+    if (one_byte_characters(chunk)) return break_point_in_bytes(chunk, width);
     return break_point_in_characters(chunk, width);
 }
 
 std::size_t characters_in(std::string_view text)
 {
-    std::size_t count = 0;
-    for (char c : text)
-        if (!continues_character(c)) count++;
-    return count;
+    return text.size() - continuing_in(text);
 }
 
 void write_text(const char* text)
