@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "case_names.h"
 #include "text/writer.h"
@@ -63,7 +65,83 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"three_and_four_byte_characters", euro10 + " " + clef10 + " tail", 21, 71},
         BreakCase{"rightmost_space_within_the_width_in_characters", "ab " + e30, 30, 2},
         BreakCase{"space_at_the_width_after_one_two_byte_character", a29 + "\xc3\xa9 rest", 30, 31},
-        BreakCase{"ascii_to_the_width_then_two_byte_characters", a30 + " " + e30, 30, 30}),
+        BreakCase{"ascii_to_the_width_then_two_byte_characters", a30 + " " + e30, 30, 30},
+        // Mixed lines with the width falling on, just before and just after a character of
+        // several bytes; long enough that most of a line is counted a word of bytes at a time.
+        BreakCase{"space_just_before_two_byte_characters_at_the_width",
+                  std::string(28, 'a') + " " + repeated("\xc3\xa9", 2) + " rest", 30, 28},
+        BreakCase{"space_after_a_four_byte_character_at_the_width",
+                  "ab " + repeated("\xf0\x9d\x84\x9e", 27) + " z", 30, 2 + 1 + 108},
+        BreakCase{"three_byte_character_at_the_width_breaks_before_it",
+                  "a " + repeated("\xe2\x82\xac", 29), 30, 1},
+        BreakCase{"mixed_words_at_the_default_width",
+                  repeated("caf\xc3\xa9 \xe2\x82\xac" "5 ", 9) + std::string(20, 'x'), 79, 98},
+        // A byte that continues no character takes no position, even at the start of a line.
+        BreakCase{"stray_continuing_byte_then_a_space_is_position_zero", "\xa9 " + a30 + " b", 30, 0},
+        BreakCase{"stray_continuing_bytes_take_no_position", "ab \xa9\xa9\xa9" + a29 + " c", 30, 2}),
     unit_names::by_name_field{});
+
+// The rule of break_point, character by character: what the writer's count of a word of bytes
+// at a time must agree with.
+std::size_t break_one_by_one(std::string_view chunk, std::size_t width)
+{
+    std::size_t position = 0;
+    std::size_t space = 0;
+    for (std::size_t at = 0; at < chunk.size(); at++) {
+        if ((static_cast<unsigned char>(chunk[at]) & 0xc0) == 0x80) continue;
+        if (chunk[at] == ' ' && position >= 1) space = at;
+        if (position == width) return space;
+        position++;
+    }
+    return 0;
+}
+
+std::size_t characters_one_by_one(std::string_view text)
+{
+    std::size_t count = 0;
+    for (char c : text)
+        if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) count++;
+    return count;
+}
+
+// Reproducible lines of up to 300 bytes of letters, spaces, characters of two, three and four
+// bytes and now and then a stray continuing byte, some of them all ASCII.
+std::vector<std::string> mixed_lines()
+{
+    static const char* const pieces[] = {"a", "b", " ", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9d\x84\x9e",
+                                         "word", "  ", "\xa9"};
+    std::vector<std::string> lines;
+    unsigned state = 1;
+    auto next = [&state](unsigned below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % below;
+    };
+    for (int n = 0; n < 400; n++) {
+        const bool ascii = n % 4 == 0;
+        const std::size_t length = next(300);
+        std::string line;
+        while (line.size() < length) {
+            unsigned piece = next(ascii ? 3 : 9);
+            if (piece == 8 && next(4) != 0) piece = 0;  // stray bytes are rare
+            line += pieces[piece];
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(BreakPoint, AgreesWithTheCountOneCharacterAtATime)
+{
+    for (const std::string& line : mixed_lines())
+        for (std::size_t width : {1, 2, 7, 8, 9, 30, 31, 32, 33, 40, 63, 64, 65, 79, 120, 250})
+            ASSERT_EQ(text::break_point(line, width), break_one_by_one(line, width))
+                << "width " << width << ": \"" << line << '"';
+}
+
+TEST(CharactersIn, CountsEachUtf8SequenceOnce)
+{
+    for (const std::string& line : mixed_lines())
+        ASSERT_EQ(text::characters_in(line), characters_one_by_one(line)) << '"' << line << '"';
+}
 
 }  // namespace
