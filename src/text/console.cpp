@@ -277,11 +277,11 @@ bool read_answer(char* buffer, std::size_t capacity)
     return true;
 }
 
-bool read_key()
+bool read_key(std::string_view shown)
 {
     if (keyboard_observer && keyboard_observer(true)) return true;
     await_keyboard(true);
-    if (terminal::active) return terminal::read_key() >= 0;
+    if (terminal::active) return terminal::read_key(shown) >= 0;
     int c = std::getchar();
     if (c == EOF) return false;
     keyboard.keeps(static_cast<unsigned char>(c));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace text {
 
@@ -65,8 +66,9 @@ bool read_keyboard_line(char* buffer, std::size_t capacity);
 bool read_answer(char* buffer, std::size_t capacity);
 
 // Read a single character from the keyboard, flushing standard output first; at a terminal
-// one key, without Enter. Returns false at the end of input.
-bool read_key();
+// one key, without Enter, and `shown`, the line that asks for it with its line feed, is shown
+// again when the program goes on after a stop. Returns false at the end of input.
+bool read_key(std::string_view shown);
 
 // Scripted play, for narv-test; the console program never sets it. While set, it is called
 // before every keyboard read: with false before a line is read (the line is then read from

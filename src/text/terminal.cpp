@@ -22,7 +22,7 @@ bool active = false;
 void start() {}
 size_type size() { return {}; }
 bool resized() { return false; }
-int read_key() { return -1; }
+int read_key(std::string_view) { return -1; }
 void restore() {}
 
 #else
@@ -33,6 +33,8 @@ namespace {
 termios kept;                                 // the settings the terminal had at start
 volatile sig_atomic_t key_mode = 0;           // 1 while read_key has the terminal in its mode
 volatile sig_atomic_t size_changed = 0;       // a SIGWINCH came since `resized` last looked
+const char* volatile key_line = nullptr;      // the line that asks for read_key's key
+volatile std::size_t key_line_size = 0;
 
 // The settings of read_key: no line editing, no echo, a read returns each byte as it comes;
 // the keys that send signals keep doing so.
@@ -65,8 +67,22 @@ void on_ending_signal(int signal_number)
     raise(signal_number);
 }
 
+// Write the line that asks for the key again, with write itself: a signal handler calls it.
+void show_key_line()
+{
+    const char* at = key_line;
+    std::size_t left = key_line_size;
+    while (left > 0) {
+        const ssize_t written = write(STDOUT_FILENO, at, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        at += written;
+        left -= static_cast<std::size_t>(written);
+    }
+}
+
 // Ctrl-Z: the terminal gets its settings back for the shell while the program is stopped,
-// and the key's mode again once it goes on.
+// and the key's mode and the line that asks for the key again once it goes on.
 void on_stop(int)
 {
     const int saved_errno = errno;
@@ -79,7 +95,10 @@ void on_stop(int)
     raise(SIGTSTP);
     // Here the program goes on after fg.
     signal(SIGTSTP, on_stop);
-    if (key_mode) apply(key_settings());
+    if (key_mode) {
+        apply(key_settings());
+        show_key_line();
+    }
     errno = saved_errno;
 }
 
@@ -165,8 +184,10 @@ bool resized()
     return true;
 }
 
-int read_key()
+int read_key(std::string_view shown)
 {
+    key_line = shown.data();
+    key_line_size = shown.size();
     key_mode = 1;
     apply(key_settings());
     int key = next_byte(0);

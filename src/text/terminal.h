@@ -2,6 +2,8 @@
 // settings kept and given back, its size, and the pager's single key.
 #pragma once
 
+#include <string_view>
+
 namespace text::terminal {
 
 // True once start has found standard input and standard output to be a terminal.
@@ -24,8 +26,10 @@ size_type size();
 bool resized();
 
 // One key, read at once without Enter and without echo; the terminal's settings are given
-// back before it returns. Returns the key's first byte, or -1 at the end of input.
-int read_key();
+// back before it returns. `shown` is the line that asks for the key, with its line feed: when
+// the program goes on after a stop (Ctrl-Z, then fg) it is written again, since the shell's
+// lines have come after it. Returns the key's first byte, or -1 at the end of input.
+int read_key(std::string_view shown);
 
 // Give the terminal the settings it had when start kept them.
 void restore();

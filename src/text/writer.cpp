@@ -240,6 +240,16 @@ std::string aligned_line(std::size_t padding, std::string_view text)
     return line;
 }
 
+// `text` without its markup, centred at the screen width, as an aligned line.
+std::string centred_line(const char* text)
+{
+    std::string stripped = strip_tags(text);
+    std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
+    std::size_t length = characters_in(stripped);
+    std::size_t padding = length <= width ? (width - length) / 2 : 0;
+    return aligned_line(padding, stripped);
+}
+
 // The markup characters, which end a run of plain text.
 constexpr const char* markup_characters = "<>^~";
 
@@ -319,8 +329,10 @@ void newline()
 
 void more()
 {
-    write_centred("---[PRESS ENTER]---");
-    read_key();
+    std::string line = centred_line("---[PRESS ENTER]---");
+    write_text(line.c_str());
+    line.back() = '\n';  // as its "^" ended it on the screen
+    read_key(line);
     row = 0;
 }
 
@@ -346,11 +358,7 @@ void write_right(const char* text)
 
 void write_centred(const char* text)
 {
-    std::string stripped = strip_tags(text);
-    std::size_t width = static_cast<std::size_t>(world::settings.screen_width);
-    std::size_t length = characters_in(stripped);
-    std::size_t padding = length <= width ? (width - length) / 2 : 0;
-    write_text(aligned_line(padding, stripped).c_str());
+    write_text(centred_line(text).c_str());
 }
 
 std::string strip_tags(const char* text)

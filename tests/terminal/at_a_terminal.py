@@ -340,7 +340,8 @@ def size_and_resize(narv):
 
 def stop_and_go_on(narv):
     """Ctrl-Z stops narv with the terminal's settings as they were; after fg the prompt and the
-    line being edited are drawn again, and editing goes on. At the pager the same."""
+    line being edited are drawn again, and editing goes on. At the pager the same: its prompt is
+    drawn again, centred as before, and it takes its key."""
     t = Terminal(narv, rows=12)
     t.keys_ready()
     t.type("take la")
@@ -360,6 +361,9 @@ def stop_and_go_on(narv):
     if event != "stopped same":
         raise Failure(f"after Ctrl-Z at the pager: {event}")
     os.write(t.go, b"c")
+    again = t.wait_for("---[PRESS ENTER]---\r\n")  # drawn again, nothing before it
+    if again != " " * 30 + "---[PRESS ENTER]---\r\n":
+        raise Failure(f"after fg at the pager: {again!r}")
     t.keys_ready()
     t.type(" ")
     t.wait_for("line 18\r\n")
