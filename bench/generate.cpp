@@ -381,8 +381,8 @@ void writer_game(bool with_accents)
     constexpr long output_bytes = 1000000;
     const std::string name = with_accents ? "writer_accented" : "writer";
     game_text g;
-    world_header(g, with_accents ? "paragraphs of text with accented letters through the word-wrapper, N times"
-                                 : "paragraphs of text through the word-wrapper, N times");
+    world_header(g, std::string("paragraphs of text ") + (with_accents ? "with accented letters " : "") +
+                        "through the word-wrapper, N times");
     g.line("grammar run $integer >run");
     run_opening(g, "+run");
     long top = g.offset();
@@ -397,7 +397,8 @@ void writer_game(bool with_accents)
             if (with_accents) w = accented(w);
             text += (text.empty() ? "" : " ") + w;
             if (line.empty()) line = w;
-            else if (characters(line) + 1 + characters(w) <= static_cast<std::size_t>(screen_width)) line += " " + w;
+            else if (characters(line) + 1 + characters(w) <= static_cast<std::size_t>(screen_width))
+                line += " " + w;
             else {
                 one_pass += line + "\n";
                 line = w;
@@ -410,8 +411,8 @@ void writer_game(bool with_accents)
     run_closing(g, "");
     intro(g);
     long passes = (output_bytes + pass_bytes - 1) / pass_bytes;
-    plan.push_back({name, name + ".narv", name + ".narv", "run", "byte", pass_bytes, 10 * passes, passes,
-                    "write",
+    plan.push_back({name, name + ".narv", name + ".narv", "run", "byte", pass_bytes, 10 * passes,
+                    passes, "write",
                     {{top, 2 + paragraphs, 1}}});
     finish(name, g, "run 2\n", session({one_pass + one_pass}));
 }

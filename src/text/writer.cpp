@@ -40,7 +40,8 @@ std::uint64_t eight_bytes(const char* at)
     if constexpr (std::endian::native == std::endian::little)
         std::memcpy(&bytes, at, sizeof bytes);
     else
-        for (int place = 7; place >= 0; place--) bytes = bytes << 8 | static_cast<unsigned char>(at[place]);
+        for (int place = 7; place >= 0; place--)
+            bytes = bytes << 8 | static_cast<unsigned char>(at[place]);
     return bytes;
 }
 
@@ -107,7 +108,8 @@ std::size_t character_offset(std::string_view text, std::size_t position)
         const std::size_t begun = static_cast<std::size_t>(running >> 56);
         if (begun > passing) {
             // The high bit of each byte whose running count is more than `passing`.
-            const std::uint64_t past = ((running | high_bits) - (passing + 1) * low_bits) & high_bits;
+            const std::uint64_t past =
+                ((running | high_bits) - (passing + 1) * low_bits) & high_bits;
             return static_cast<std::size_t>(at - text.data()) +
                    static_cast<std::size_t>(std::countr_zero(past)) / 8;
         }
@@ -212,6 +214,8 @@ void output_text()
         }
         line_written();
     };
+    // A loop of its own for each way of breaking, so that the one by bytes stays as tight as
+    // when it was the only one.
     auto end_lines = [&](auto break_point_of) {
         for (;;) {
             const std::size_t split = break_point_of({rest + start, size - start}, width);
@@ -221,9 +225,13 @@ void output_text()
         }
     };
     if (one_byte)
-        end_lines([](std::string_view line, std::size_t at) { return break_point_in_bytes(line, at); });
+        end_lines([](std::string_view line, std::size_t columns) {
+            return break_point_in_bytes(line, columns);
+        });
     else
-        end_lines([](std::string_view line, std::size_t at) { return break_point_in_characters(line, at); });
+        end_lines([](std::string_view line, std::size_t columns) {
+            return break_point_in_characters(line, columns);
+        });
     end_line_at(size);
     write_output(rest + written, size + 1 - written);
 }

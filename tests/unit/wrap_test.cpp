@@ -77,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"mixed_words_at_the_default_width",
                   repeated("caf\xc3\xa9 \xe2\x82\xac" "5 ", 9) + std::string(20, 'x'), 79, 98},
         // A byte that continues no character takes no position, even at the start of a line.
-        BreakCase{"stray_continuing_byte_then_a_space_is_position_zero", "\xa9 " + a30 + " b", 30, 0},
-        BreakCase{"stray_continuing_bytes_take_no_position", "ab \xa9\xa9\xa9" + a29 + " c", 30, 2}),
+        BreakCase{"stray_continuing_byte_then_a_space_is_position_zero", "\xa9 " + a30 + " b",
+                  30, 0},
+        BreakCase{"stray_continuing_bytes_take_no_position", "ab \xa9\xa9\xa9" + a29 + " c",
+                  30, 2}),
     unit_names::by_name_field{});
 
 // The rule of break_point, character by character: what the writer's count of a word of bytes
@@ -108,8 +110,8 @@ std::size_t characters_one_by_one(std::string_view text)
 // bytes and now and then a stray continuing byte, some of them all ASCII.
 std::vector<std::string> mixed_lines()
 {
-    static const char* const pieces[] = {"a", "b", " ", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9d\x84\x9e",
-                                         "word", "  ", "\xa9"};
+    static const char* const pieces[] = {
+        "a", "b", " ", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9d\x84\x9e", "word", "  ", "\xa9"};
     std::vector<std::string> lines;
     unsigned state = 1;
     auto next = [&state](unsigned below) {
