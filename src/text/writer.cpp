@@ -49,16 +49,19 @@ constexpr std::uint64_t high_bits = 0x8080808080808080;  // the high bit of each
 constexpr std::uint64_t low_bits = 0x0101010101010101;   // the low bit of each of eight bytes
 
 // True when no byte of `text` is 0x80 or above, so that each byte is a character of its own.
-// Looks at eight bytes at a time: the writer asks this of every chunk.
+// Looks at eight bytes at a time, and stops at the first 64 with such a byte: the writer asks
+// this of every chunk, and text with accented letters has one near its start.
 bool one_byte_characters(std::string_view text)
 {
     std::uint64_t seen = 0;
     const char* at = text.data();
     const char* const end = at + text.size();
-    for (; end - at >= 64; at += 64)
+    for (; end - at >= 64; at += 64) {
         seen |= eight_bytes(at) | eight_bytes(at + 8) | eight_bytes(at + 16) |
                 eight_bytes(at + 24) | eight_bytes(at + 32) | eight_bytes(at + 40) |
                 eight_bytes(at + 48) | eight_bytes(at + 56);
+        if (seen & high_bits) return false;
+    }
     for (; end - at >= 8; at += 8) seen |= eight_bytes(at);
     for (; at < end; at++) seen |= static_cast<unsigned char>(*at);
     return (seen & high_bits) == 0;
@@ -95,8 +98,8 @@ std::size_t character_offset(std::string_view text, std::size_t position)
     std::size_t passing = position;  // the characters still to pass that begin at `at` or after
     while (end - at >= 8) {
         if (passing >= fewest_passed) {
-            const std::size_t words =
-                std::min({passing / 8, static_cast<std::size_t>(end - at) / 8, words_a_sum});
+            const std::size_t bytes = std::min(passing, static_cast<std::size_t>(end - at));
+            const std::size_t words = std::min(bytes / 8, words_a_sum);
             const char* const stop = at + 8 * words;
             std::uint64_t lanes = 0;
             for (; at < stop; at += 8) lanes += continuing_marks(eight_bytes(at)) >> 7;
