@@ -134,8 +134,12 @@ std::vector<std::string> mixed_lines()
 
 TEST(BreakPoint, AgreesWithTheCountOneCharacterAtATime)
 {
+    // Widths below, at and above the eight bytes of a word and the 32 characters a line must
+    // have left to be passed a run of words at a time.
+    static constexpr std::size_t widths[] = {1,  2,  7,  8,  9,  30, 31,  32,
+                                             33, 40, 63, 64, 65, 79, 120, 250};
     for (const std::string& line : mixed_lines())
-        for (std::size_t width : {1, 2, 7, 8, 9, 30, 31, 32, 33, 40, 63, 64, 65, 79, 120, 250})
+        for (std::size_t width : widths)
             ASSERT_EQ(text::break_point(line, width), break_one_by_one(line, width))
                 << "width " << width << ": \"" << line << '"';
 }
