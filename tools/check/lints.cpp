@@ -29,14 +29,6 @@ finding warning_at(span where, const std::string& code, const std::string& text)
 
 namespace {
 
-// The text of reader line `line` without its line end.
-std::string line_text(long line)
-{
-    std::string text = lines[line].text;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
-
 // The function records named on the header of `span`.
 const std::vector<world::function_type*>& functions_of(const function_span& body)
 {
@@ -71,8 +63,7 @@ bool is_bare_reference(const std::string& word)
 // The line with bytes [start, end) of its text replaced by `replacement`.
 std::string replaced(long line, std::size_t start, std::size_t end, const std::string& replacement)
 {
-    std::string text = line_text(line);
-    return text.substr(0, start) + replacement + text.substr(end);
+    return replaced(span{line, column_of(start), column_of(end)}, replacement);
 }
 
 // A "{" item: the blank between a reference and its macro makes both plain words.
@@ -175,7 +166,7 @@ void check_quotes(long line)
     std::size_t index = 0;
     while (index < words.size() && words[index].find('"') == std::string::npos) index++;
     if (index == words.size()) return;
-    std::string text = line_text(line);
+    std::string text = text_of(line);
     std::size_t first = text.find('"'), last = text.rfind('"');
     std::size_t inner_first = text.find('"', first + 1);
     finding found = warning_at(word_span(line, index), "quote-in-word",
@@ -220,7 +211,7 @@ void check_unquoted_text(long line, std::size_t kept)
     finding found = warning_at(word_span(line, kept + 1, words.size() - 1), "unquoted-text",
                                "\"" + words[0] + "\" keeps only the word \"" + words[kept] +
                                    "\"; the words after it are ignored: put the whole text in double quotes");
-    std::string text = line_text(line);
+    std::string text = text_of(line);
     found.fix = text.substr(0, places[kept].start) + "\"" +
                 text.substr(places[kept].start, places.back().end - places[kept].start) + "\"" +
                 text.substr(places.back().end);
