@@ -257,18 +257,26 @@ int execute(const char* name)
     }
 }
 
+const char* hook_name(hook which)
+{
+    return hooks[static_cast<std::size_t>(which)].name;
+}
+
 int execute(hook which)
 {
-    return execute(hooks[static_cast<std::size_t>(which)].name);
+    return execute(hook_name(which));
+}
+
+std::string record_function_name(record_function which, const char* label)
+{
+    return std::string(record_functions[static_cast<std::size_t>(which)].part) + "_" + label;
 }
 
 int execute_for(record_function which, std::int32_t number)
 {
     world::object_type* record = world::object_at(number);
     if (record == nullptr) return 0;
-    world::copy_field(world::function_name, record_functions[static_cast<std::size_t>(which)].part);
-    world::append_field(world::function_name, "_");
-    world::append_field(world::function_name, record->label);
+    world::copy_field(world::function_name, record_function_name(which, record->label).c_str());
     return execute(world::function_name);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace interpreter {
 
@@ -53,6 +54,9 @@ struct hook_type {
 // Every hook with its function's name, in the order of `hook`.
 std::span<const hook_type> hook_list();
 
+// The name of the function of hook `which`.
+const char* hook_name(hook which);
+
 // Run the function of hook `which`, as execute() does.
 int execute(hook which);
 
@@ -67,6 +71,9 @@ struct record_function_type {
 
 // Every record function with its part, in the order of `record_function`.
 std::span<const record_function_type> record_function_list();
+
+// The name of record function `which` of the record labelled `label`.
+std::string record_function_name(record_function which, const char* label);
 
 // Run record function `which` of object `number`; 0 when the object is invalid or has no such
 // function.

@@ -9,6 +9,7 @@
 #include "check/bodies.h"
 #include "check/names.h"
 #include "check/source.h"
+#include "parser/grammar.h"
 #include "parser/tokenizer.h"
 #include "values/value.h"
 #include "world/lookup.h"
@@ -304,11 +305,12 @@ ending ending_after(const function_span& body, long from)
 // declines by the general function, or the error that the general one failed).
 bool text_dropped(const std::string& name, const std::string& action, ending how)
 {
+    const std::string after = parser::action_function_name(parser::action_function::after, action);
     if (how == ending::terminate) return true;
-    if (name == "+after_" + action) return true;
+    if (name == after) return true;
     if (how == ending::break_false) return false;
-    if (name == "+before_" + action) return true;
-    return !function_exists("+after_" + action);
+    if (name == parser::action_function_name(parser::action_function::before, action)) return true;
+    return !function_exists(after);
 }
 
 // Text written without a closing "^" and nothing after it before the prompt, which drops it.
@@ -320,8 +322,9 @@ void check_last_text(const function_span& body)
     for (const world::function_type* function : functions) {
         std::string name = function->name;
         std::string action = action_of_function(name);
-        if (action.empty() || called_names.count(name) || name == "+default_" + action ||
-            name.find("_override_") != std::string::npos)
+        if (action.empty() || called_names.count(name) ||
+            name == parser::action_function_name(parser::action_function::fallback, action) ||
+            name.find(parser::override_joint) != std::string::npos)
             return;
         names.emplace_back(name, action);
     }
@@ -382,10 +385,14 @@ action_shape shape_of(const std::string& action)
 
 std::string action_of_function(const std::string& name)
 {
-    for (const char* prefix : {"+before_", "+after_", "+default_", "+"}) {
-        std::size_t length = std::strlen(prefix);
-        if (name.compare(0, length, prefix) == 0 && actions.count(name.substr(length))) return name.substr(length);
+    // The longest prefix first: the general function's "+" begins the others.
+    std::size_t longest = 0;
+    for (const parser::action_function_type& function : parser::action_function_list()) {
+        std::size_t length = std::strlen(function.prefix);
+        if (length > longest && name.compare(0, length, function.prefix) == 0 && actions.count(name.substr(length)))
+            longest = length;
     }
+    if (longest > 0) return name.substr(longest);
     if (name[0] == '+') return "";
     for (std::size_t position = name.find('_'); position != std::string::npos; position = name.find('_', position + 1))
         if (actions.count(name.substr(0, position))) return name.substr(0, position);
