@@ -181,16 +181,16 @@ int perform_line(const line_word_type* found)
 
 // In the order of `hook` and of `record_function`, so that each is its entry's index.
 constexpr hook_type hooks[] = {
-    {hook::before, "+before"},
-    {hook::intro, "+intro"},
-    {hook::eachturn, "+eachturn"},
-    {hook::after, "+after"},
-    {hook::score, "+score"},
-    {hook::dark_description, "+dark_description"},
-    {hook::title, "+title"},
-    {hook::movement, "+movement"},
-    {hook::before_look, "before_look"},
-    {hook::after_look, "after_look"},
+    {hook::before, "+before"},                      // at start-up, then after each prompt
+    {hook::intro, "+intro"},                        // at start-up and after a restart
+    {hook::eachturn, "+eachturn"},                  // at start-up, then after each move
+    {hook::after, "+after"},                        // just before each prompt
+    {hook::score, "+score"},                        // when the player quits
+    {hook::dark_description, "+dark_description"},  // for a location without light
+    {hook::title, "+title"},                        // before a lit location's description
+    {hook::movement, "+movement"},                  // before the player takes an exit
+    {hook::before_look, "before_look"},             // before a lit location is described
+    {hook::after_look, "after_look"},               // after it is described
 };
 
 constexpr record_function_type record_functions[] = {
