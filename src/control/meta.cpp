@@ -51,7 +51,7 @@ void quit_game()
     world::builtin(world::TIME) = 0;
     if (confirmed("\nAre you sure you want to quit? >")) {
         text::newline();
-        interpreter::execute("+score");
+        interpreter::execute(interpreter::hook::score);
         loader::terminate(loader::exit_normal);
     }
     text::write_text("Returning to game.^");

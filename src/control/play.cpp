@@ -10,7 +10,6 @@
 #include "control/config.h"
 #include "control/meta.h"
 #include "interpreter/engine.h"
-#include "interpreter/looking.h"
 #include "loader/game_file.h"
 #include "loader/program.h"
 #include "loader/reader.h"
@@ -90,14 +89,14 @@ void start_game()
         text::write_text("for the player to start in).^");
         loader::terminate(loader::exit_too_few_objects);
     }
-    interpreter::execute("+before");
-    interpreter::execute("+intro");
+    interpreter::execute(interpreter::hook::before);
+    interpreter::execute(interpreter::hook::intro);
     if (!world::valid_object(world::player)) {
         text::write_text("^ERROR: The variable 'player' must be set to an object ");
         text::write_text("in the function '+eachturn'.^");
         loader::terminate(loader::exit_no_player);
     }
-    interpreter::execute("+eachturn");
+    interpreter::execute(interpreter::hook::eachturn);
     // Until the first command line takes its snapshot, an undo (the end-of-game question
     // asks for one without checks) returns to the game as start-up left it.
     state::save_game_state();
@@ -118,16 +117,16 @@ void lower_case_command()
         if (builtin(world::TIME) != 0) {
             std::int32_t& moves = builtin(world::TOTAL_MOVES);
             moves = static_cast<std::int32_t>(static_cast<std::uint32_t>(moves) + 1u);
-            interpreter::execute_for("eachturn_", world::player_location());
-            interpreter::execute("+eachturn");
+            interpreter::execute_for(interpreter::record_function::eachturn, world::player_location());
+            interpreter::execute(interpreter::hook::eachturn);
         }
         builtin(world::TIME) = 1;
         parser::custom_error = 0;
         text::row = 0;
-        interpreter::execute("+after");
+        interpreter::execute(interpreter::hook::after);
         text::newline();
         text::print_direct(">");
-        interpreter::execute("+before");
+        interpreter::execute(interpreter::hook::before);
         world::copy_field(control::last_command, control::current_command);
 #ifdef __EMSCRIPTEN__
         control::keep_autosave();  // the web page keeps the game as it is at each prompt

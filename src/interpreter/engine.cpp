@@ -179,11 +179,52 @@ int perform_line(const line_word_type* found)
     return perform_command(found ? found->command : nullptr);
 }
 
+// In the order of `hook` and of `record_function`, so that each is its entry's index.
+constexpr hook_type hooks[] = {
+    {hook::before, "+before"},                      // at start-up, then after each prompt
+    {hook::intro, "+intro"},                        // at start-up and after a restart
+    {hook::eachturn, "+eachturn"},                  // at start-up, then after each move
+    {hook::after, "+after"},                        // just before each prompt
+    {hook::score, "+score"},                        // when the player quits
+    {hook::dark_description, "+dark_description"},  // for a location without light
+    {hook::title, "+title"},                        // before a lit location's description
+    {hook::movement, "+movement"},                  // before the player takes an exit
+    {hook::before_look, "before_look"},             // before a lit location is described
+    {hook::after_look, "after_look"},               // after it is described
+};
+
+constexpr record_function_type record_functions[] = {
+    {record_function::look, "look"},
+    {record_function::movement, "movement"},
+    {record_function::eachturn, "eachturn"},
+};
+
+constexpr bool hooks_in_order()
+{
+    for (std::size_t index = 0; index < std::size(hooks); index++)
+        if (static_cast<std::size_t>(hooks[index].which) != index) return false;
+    for (std::size_t index = 0; index < std::size(record_functions); index++)
+        if (static_cast<std::size_t>(record_functions[index].which) != index) return false;
+    return std::size(hooks) == static_cast<std::size_t>(hook::after_look) + 1 &&
+           std::size(record_functions) == static_cast<std::size_t>(record_function::eachturn) + 1;
+}
+static_assert(hooks_in_order(), "one name for every hook and record function, in their order");
+
 }  // namespace
 
 std::span<const block_word_type> block_word_list()
 {
     return block_words;
+}
+
+std::span<const hook_type> hook_list()
+{
+    return hooks;
+}
+
+std::span<const record_function_type> record_function_list()
+{
+    return record_functions;
 }
 
 int execute(const char* name)
@@ -214,6 +255,29 @@ int execute(const char* name)
         int result = perform_line(found);
         if (result != body_goes_on) return result;
     }
+}
+
+const char* hook_name(hook which)
+{
+    return hooks[static_cast<std::size_t>(which)].name;
+}
+
+int execute(hook which)
+{
+    return execute(hook_name(which));
+}
+
+std::string record_function_name(record_function which, const char* label)
+{
+    return std::string(record_functions[static_cast<std::size_t>(which)].part) + "_" + label;
+}
+
+int execute_for(record_function which, std::int32_t number)
+{
+    world::object_type* record = world::object_at(number);
+    if (record == nullptr) return 0;
+    world::copy_field(world::function_name, record_function_name(which, record->label).c_str());
+    return execute(world::function_name);
 }
 
 int execute_nested(const char* name)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace interpreter {
 
@@ -40,6 +41,43 @@ std::span<const block_word_type> block_word_list();
 // Run the function named `name`. Returns 0 when there is none, else the body's result:
 // 1 when it dealt with the matter, 0 when it declined ("break false").
 int execute(const char* name);
+
+// The game functions that the interpreter runs by names of its own, each at its moment:
+// start-up and every turn, the score, describing the location and moving the player.
+enum class hook { before, intro, eachturn, after, score, dark_description, title, movement, before_look, after_look };
+
+struct hook_type {
+    hook which;
+    const char* name;
+};
+
+// Every hook with its function's name, in the order of `hook`.
+std::span<const hook_type> hook_list();
+
+// The name of the function of hook `which`.
+const char* hook_name(hook which);
+
+// Run the function of hook `which`, as execute() does.
+int execute(hook which);
+
+// The functions of a record that the interpreter runs for the player's location, each named
+// by its part, "_" and the record's label ("look_hall" for the look function of the hall).
+enum class record_function { look, movement, eachturn };
+
+struct record_function_type {
+    record_function which;
+    const char* part;
+};
+
+// Every record function with its part, in the order of `record_function`.
+std::span<const record_function_type> record_function_list();
+
+// The name of record function `which` of the record labelled `label`.
+std::string record_function_name(record_function which, const char* label);
+
+// Run record function `which` of object `number`; 0 when the object is invalid or has no such
+// function.
+int execute_for(record_function which, std::int32_t number);
 
 // Run `name` inside a frame, so the running body resumes on its next line afterwards.
 int execute_nested(const char* name);

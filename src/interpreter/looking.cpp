@@ -10,15 +10,6 @@
 
 namespace interpreter {
 
-int execute_for(const char* prefix, std::int32_t number)
-{
-    world::object_type* record = world::object_at(number);
-    if (record == nullptr) return 0;
-    world::copy_field(world::function_name, prefix);
-    world::append_field(world::function_name, record->label);
-    return execute(world::function_name);
-}
-
 namespace {
 
 void forget_visit()
@@ -34,13 +25,13 @@ void display()
     // A player placed nowhere valid has no surroundings to describe.
     if (!world::valid_object(world::player_location())) return;
     if (!world::check_light(world::player_location())) {
-        execute("+dark_description");
+        execute(hook::dark_description);
         return;
     }
-    if (execute("before_look") == 1) return;
-    execute("+title");
+    if (execute(hook::before_look) == 1) return;
+    execute(hook::title);
     if (world::builtin(world::DISPLAY_MODE) != 0) forget_visit();
-    execute_for("look_", world::player_location());
+    execute_for(record_function::look, world::player_location());
     if (world::object_type* location = world::object_at(world::player_location()))
         location->attributes |= world::VISITED;
 
@@ -57,7 +48,7 @@ void display()
         text::write_text(described);
         text::write_text("^");
     }
-    execute("after_look");
+    execute(hook::after_look);
 }
 
 void describe_anew()
@@ -68,7 +59,7 @@ void describe_anew()
 
 void move_player()
 {
-    if (execute_for("movement_", world::player_location()) == 1 || execute("+movement") == 1) {
+    if (execute_for(record_function::movement, world::player_location()) == 1 || execute(hook::movement) == 1) {
         world::builtin(world::TIME) = 0;
         return;
     }

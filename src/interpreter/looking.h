@@ -15,8 +15,4 @@ void describe_anew();
 // Move the player to world::destination unless a movement function stops it.
 void move_player();
 
-// Run the function named `prefix` followed by the label of object `number`; 0 when the
-// object is invalid or no such function exists.
-int execute_for(const char* prefix, std::int32_t number);
-
 }  // namespace interpreter

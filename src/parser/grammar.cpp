@@ -23,6 +23,22 @@ namespace {
 
 using name_buffer = char[world::command_capacity + 1];
 
+// In the order of `action_function`, so that each is its entry's index.
+constexpr action_function_type action_functions[] = {
+    {action_function::before, "+before_"},
+    {action_function::general, "+"},
+    {action_function::after, "+after_"},
+    {action_function::fallback, "+default_"},
+};
+
+constexpr bool action_functions_in_order()
+{
+    for (std::size_t index = 0; index < std::size(action_functions); index++)
+        if (static_cast<std::size_t>(action_functions[index].which) != index) return false;
+    return std::size(action_functions) == static_cast<std::size_t>(action_function::fallback) + 1;
+}
+static_assert(action_functions_in_order(), "one prefix for every action function, in their order");
+
 const char* label_of(std::int32_t number)
 {
     world::object_type* record = world::object_at(number);
@@ -135,19 +151,19 @@ void run_action(const char* action)
     if (first == 0) {
         const char* location = label_of(world::player_location());
         specific = join(action, "_", location);
-        override_name = join(action, "_override_", location);
+        override_name = join(action, override_joint, location);
     } else if (second == 0) {
         specific = join(action, "_", label_of(first));
-        override_name = join(action, "_override_", label_of(first));
+        override_name = join(action, override_joint, label_of(first));
     } else {
         specific = join(action, "_", label_of(second), "_", label_of(first));
-        override_name = join(action, "_", label_of(second), "_override_", label_of(first));
+        override_name = join(action, "_", label_of(second), override_joint, label_of(first));
     }
-    const std::string general = join("+", action);
-    const std::string before = join("+before_", action);
+    const std::string general = action_function_name(action_function::general, action);
+    const std::string before = action_function_name(action_function::before, action);
     keep(world::override, join(action, "_"));
-    keep(after_function, join("+after_", action));
-    keep(world::default_function, join("+default_", action));
+    keep(after_function, action_function_name(action_function::after, action));
+    keep(world::default_function, action_function_name(action_function::fallback, action));
     keep(world::function_name, specific);
 
     if (interpreter::execute(before.c_str()) == 1) return;
@@ -163,6 +179,16 @@ void run_action(const char* action)
 }
 
 }  // namespace
+
+std::span<const action_function_type> action_function_list()
+{
+    return action_functions;
+}
+
+std::string action_function_name(action_function which, const std::string& action)
+{
+    return action_functions[static_cast<std::size_t>(which)].prefix + action;
+}
 
 void parser()
 {

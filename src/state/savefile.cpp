@@ -309,7 +309,7 @@ int restart_game()
     save_game_state();  // an undo asked for during the introduction finds the loaded values
     world::restarting = 0;
     text::row = 0;
-    int result = interpreter::execute("+intro");
+    int result = interpreter::execute(interpreter::hook::intro);
     // Until the next command line takes its snapshot, an undo (the end-of-game question
     // asks for one without checks) returns to the game as the introduction left it.
     save_game_state();

@@ -109,3 +109,10 @@ class Server:
         status = self.process.wait(timeout=PATIENCE)
         self.process.stdout.close()
         return status
+
+    @property
+    def peak_memory(self):
+        """The most memory the server has held at once so far, in bytes; while it runs."""
+        with open("/proc/%d/status" % self.process.pid, encoding="ascii") as status:
+            peak = next(line for line in status if line.startswith("VmHWM:"))
+        return int(peak.split()[1]) * 1024

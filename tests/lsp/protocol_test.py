@@ -71,6 +71,41 @@ class Framing(unittest.TestCase):
                 self.assertIsNone(error["id"])
                 self.assertEqual(server.close_and_wait(), 0)
 
+    def test_a_header_too_long_is_answered_before_it_ends_and_reading_goes_on(self):
+        cases = [
+            ("a line without an end", b"x" * (100 * 1024)),
+            ("a line over 8 KiB", b"X-Note: " + b"x" * (9 * 1024) + b"\r\n"),
+            ("forty lines", b"X-Note: x\r\n" * 40),
+        ]
+        for name, header in cases:
+            with self.subTest(name):
+                server = Server(SERVER)
+                server.send_bytes(header)
+                error, _ = server.wait(lambda m: "error" in m)
+                self.assertEqual((error["error"]["code"], error["id"]), (-32700, None))
+                # The rest of the block is dropped; the message after it is served.
+                server.send_bytes(b"more of it\r\n\r\n")
+                self.assertEqual(server.close_and_wait(), 0)
+
+    def test_endless_input_without_a_line_end_is_held_in_bounded_memory(self):
+        server = Server(SERVER)
+        block = b"x" * (1024 * 1024)
+        for _ in range(128):
+            server.send_bytes(block)
+        server.send_bytes(b"\r\n\r\n")
+        self.assertIn("result", server.request("shutdown"))   # all of it read
+        self.assertLess(server.peak_memory, 48 * 1024 * 1024)
+        server.notify("exit", None)
+        self.assertEqual(server.finish(), 0)
+
+    def test_a_huge_length_is_refused_without_waiting_for_it(self):
+        server = Server(SERVER)
+        server.send_bytes(b"Content-Length: 1000000000000\r\n\r\n{}")
+        error, _ = server.wait(lambda m: "error" in m)
+        self.assertEqual((error["error"]["code"], error["id"]), (-32600, None))
+        # What follows is taken as that message's content, to the end of input.
+        self.assertEqual(server.finish(), 1)
+
     def test_input_cut_short_ends_the_server(self):
         server = Server(SERVER)
         server.send_bytes(b"Content-Length: 100\r\n\r\n{\"jsonrpc\"")

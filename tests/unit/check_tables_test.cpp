@@ -24,6 +24,7 @@
 #include "interpreter/engine.h"
 #include "loader/game_file.h"
 #include "loader/reader.h"
+#include "parser/grammar.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ std::vector<found_line> findings_of(const std::string& game)
         check::check_bodies();
         check::check_declarations();
         check::check_grammar();
+        check::check_reachability();
         for (const check::finding& found : check::take_findings())
             std::printf("%ld\t%s\n", found.where.line, found.text.c_str());
     });
@@ -121,6 +123,44 @@ TEST(CheckTables, EveryConditionOperatorIsKnown)
         line += 2;
     }
     EXPECT_TRUE(has_finding(found, line, "unknown condition operator \"=~\""));
+}
+
+TEST(CheckTables, EveryFunctionTheInterpreterRunsByItsOwnNameIsKnownToRun)
+{
+    // A function for every hook, every record function of the object "me" and every function
+    // of the action "act". A hook without "+" is an object's function: "before_look" is the
+    // function "before" of an object labelled "look".
+    std::string game = start + "grammar act >act\n";
+    std::vector<std::string> names;
+    for (const interpreter::hook_type& hook : interpreter::hook_list()) {
+        std::string name = hook.name;
+        std::size_t joint = name.rfind('_');
+        if (name[0] == '+' || joint == std::string::npos) {
+            game += "{" + name + "\n}\n";
+        } else {
+            std::string label = name.substr(joint + 1);
+            game += "object " + label + " " + label + "\n{" + name.substr(0, joint) + "\n}\n";
+        }
+        names.push_back(name);
+    }
+    game += "object you you\n";
+    for (const interpreter::record_function_type& record : interpreter::record_function_list()) {
+        game += std::string("{") + record.part + "\n}\n";
+        names.push_back(interpreter::record_function_name(record.which, "you"));
+    }
+    for (const parser::action_function_type& function : parser::action_function_list()) {
+        game += std::string("{") + function.prefix + "act\n}\n";
+        names.push_back(function.prefix + std::string("act"));
+    }
+    game += "{+nothing_runs_this\n}\n";
+    const auto found = findings_of(game);
+    auto never_run = [&](const std::string& name) {
+        return std::any_of(found.begin(), found.end(), [&](const found_line& entry) {
+            return entry.text.find("function \"" + name + "\" is never run") != std::string::npos;
+        });
+    };
+    for (const std::string& name : names) EXPECT_FALSE(never_run(name)) << name;
+    EXPECT_TRUE(never_run("+nothing_runs_this"));
 }
 
 TEST(CheckTables, AMisspeltKeywordOfTheLoaderIsSuggested)

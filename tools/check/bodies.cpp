@@ -14,6 +14,7 @@
 #include "interpreter/conditions.h"
 #include "interpreter/engine.h"
 #include "loader/reader.h"
+#include "parser/grammar.h"
 #include "values/value.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
@@ -524,12 +525,12 @@ void check_command(const words_type& words)
         body.proxy_line = body.line;
         // The proxied command builds the function names again, the after function among
         // them, so the after function that ends this action's command is the proxied one's.
-        if (!body.action.empty() && function_exists("+after_" + body.action))
+        const std::string after = parser::action_function_name(parser::action_function::after, body.action);
+        if (!body.action.empty() && function_exists(after))
             warning(word_span(body.line, 0), "proxy-after",
                     "\"proxy\" in a function of the action \"" + body.action +
                         "\": the command then ends with the after function of the proxied command, "
-                        "not \"+after_" +
-                        body.action + "\" (guide section 8, proxy)");
+                        "not \"" + after + "\" (guide section 8, proxy)");
     } else if (command == "override" && body.proxy_line != 0) {
         warning(span{body.line, 0, 0}, "override-after-proxy",
                 "\"override\" after the \"proxy\" on line " +
@@ -667,8 +668,11 @@ void finish_pairing(const pairing& blocks)
 // function "A_..." of an action A of the grammar; empty for any other function.
 std::string action_of(const std::string& name)
 {
-    if (name.rfind("+before_", 0) == 0 && actions.count(name.substr(8))) return name.substr(8);
-    if (name[0] == '+') return actions.count(name.substr(1)) ? name.substr(1) : "";
+    const std::string before = parser::action_function_name(parser::action_function::before, "");
+    const std::string general = parser::action_function_name(parser::action_function::general, "");
+    if (name.rfind(before, 0) == 0 && actions.count(name.substr(before.size()))) return name.substr(before.size());
+    if (name.rfind(general, 0) == 0)
+        return actions.count(name.substr(general.size())) ? name.substr(general.size()) : "";
     for (std::size_t position = name.find('_'); position != std::string::npos;
          position = name.find('_', position + 1))
         if (actions.count(name.substr(0, position))) return name.substr(0, position);

@@ -14,7 +14,9 @@
 #include "check/source.h"
 #include "check/suggest.h"
 #include "control/meta.h"
+#include "interpreter/engine.h"
 #include "loader/reader.h"
+#include "parser/grammar.h"
 #include "parser/tokenizer.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
@@ -24,13 +26,8 @@ namespace check {
 
 namespace {
 
-// The functions the interpreter itself runs by a fixed name.
-const std::vector<std::string> hooks = {"+before", "+intro", "+eachturn", "+after", "+score",
-                                        "+dark_description", "+title", "+movement",
-                                        "before_look", "after_look"};
-
-// The names the interpreter forms for a record: its look, movement and per-turn functions.
-const std::vector<std::string> record_functions = {"look", "movement", "eachturn"};
+using parser::action_function;
+using parser::action_function_name;
 
 // Reader line of each record's declaration, by record number.
 std::vector<long> record_lines()
@@ -137,17 +134,18 @@ void check_shadowing(long line, const std::vector<std::string>& words)
 
 void check_action(long line, const std::string& action)
 {
-    for (const std::string& name : record_functions)
-        if (action == name && function_with_prefix(action + "_"))
+    const std::string general = action_function_name(action_function::general, action);
+    for (const interpreter::record_function_type& record : interpreter::record_function_list())
+        if (action == record.part && function_with_prefix(action + "_"))
             warning(word_span(line, words_of(line).size() - 1), "record-function-action",
                     "an action named \"" + action + "\" runs the \"" + action +
-                        "\" function of the player's location directly, instead of \"+" + action +
+                        "\" function of the player's location directly, instead of \"" + general +
                         "\" (guide section 7, The functions of an action)");
-    if (function_exists("+" + action) || function_exists("+before_" + action) ||
-        function_exists("+default_" + action) || function_with_prefix(action + "_"))
+    if (function_exists(general) || function_exists(action_function_name(action_function::before, action)) ||
+        function_exists(action_function_name(action_function::fallback, action)) || function_with_prefix(action + "_"))
         return;
     error(word_span(line, words_of(line).size() - 1), "unhandled-action",
-          "no function handles the action \"" + action + "\": declare \"+" + action + "\"");
+          "no function handles the action \"" + action + "\": declare \"" + general + "\"");
 }
 
 }  // namespace
@@ -283,18 +281,21 @@ bool is_label(const std::string& text)
     return label_number(text) != 0;
 }
 
+// True when `text` is a label, or the override joint without its first "_" and a label.
+bool label_or_override(const std::string& text)
+{
+    static const std::string override_words = parser::override_joint + 1;
+    return is_label(text) || (text.rfind(override_words, 0) == 0 && is_label(text.substr(override_words.size())));
+}
+
 // True when `rest`, the part of a function name after "A_", is a name that the matcher
 // builds for the action A with `count` objects: a label or "override_" and a label for no
 // object or one; two labels joined by "_" or by "_override_" for two.
 bool action_form(const std::string& rest, int count)
 {
-    if (count < 2) return is_label(rest) || (rest.rfind("override_", 0) == 0 && is_label(rest.substr(9)));
-    for (std::size_t position = rest.find('_'); position != std::string::npos; position = rest.find('_', position + 1)) {
-        std::string first = rest.substr(0, position), second = rest.substr(position + 1);
-        if (!is_label(first)) continue;
-        if (is_label(second)) return true;
-        if (second.rfind("override_", 0) == 0 && is_label(second.substr(9))) return true;
-    }
+    if (count < 2) return label_or_override(rest);
+    for (std::size_t position = rest.find('_'); position != std::string::npos; position = rest.find('_', position + 1))
+        if (is_label(rest.substr(0, position)) && label_or_override(rest.substr(position + 1))) return true;
     return false;
 }
 
@@ -303,14 +304,17 @@ bool action_form(const std::string& rest, int count)
 void check_reachability()
 {
     const auto positions = positions_of_actions();
-    std::unordered_set<std::string> reached(hooks.begin(), hooks.end());
+    std::unordered_set<std::string> reached;
+    for (const interpreter::hook_type& hook : interpreter::hook_list()) reached.insert(hook.name);
     for (int number = 1; number <= world::objects; number++) {
-        std::string label = world::object[number]->label;
-        for (const std::string& name : record_functions) reached.insert(name + "_" + label);
+        const char* label = world::object[number]->label;
+        for (const interpreter::record_function_type& record : interpreter::record_function_list())
+            reached.insert(interpreter::record_function_name(record.which, label));
         reached.insert(world::object[number]->described);
     }
     for (const std::string& action : actions)
-        for (const char* prefix : {"+before_", "+", "+after_", "+default_"}) reached.insert(prefix + action);
+        for (const parser::action_function_type& function : parser::action_function_list())
+            reached.insert(function.prefix + action);
     reached.insert(called_names.begin(), called_names.end());
 
     // Suggestions: names something runs that no function has.
@@ -320,7 +324,8 @@ void check_reachability()
     for (const std::string& action : actions) runnable.push_back(action);
     // What an object's function may have been meant to be named: an action or a record's own.
     std::vector<std::string> record_names(actions.begin(), actions.end());
-    record_names.insert(record_names.end(), record_functions.begin(), record_functions.end());
+    for (const interpreter::record_function_type& record : interpreter::record_function_list())
+        record_names.emplace_back(record.part);
     const word_list global_candidates(std::move(runnable)), record_candidates(std::move(record_names));
     for (const world::function_type* function = world::function_table; function; function = function->next) {
         std::string name = function->name;

@@ -9,6 +9,7 @@
 #include "check/bodies.h"
 #include "check/names.h"
 #include "check/source.h"
+#include "parser/grammar.h"
 #include "parser/tokenizer.h"
 #include "values/value.h"
 #include "world/lookup.h"
@@ -28,14 +29,6 @@ finding warning_at(span where, const std::string& code, const std::string& text)
 }
 
 namespace {
-
-// The text of reader line `line` without its line end.
-std::string line_text(long line)
-{
-    std::string text = lines[line].text;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    return text;
-}
 
 // The function records named on the header of `span`.
 const std::vector<world::function_type*>& functions_of(const function_span& body)
@@ -71,8 +64,7 @@ bool is_bare_reference(const std::string& word)
 // The line with bytes [start, end) of its text replaced by `replacement`.
 std::string replaced(long line, std::size_t start, std::size_t end, const std::string& replacement)
 {
-    std::string text = line_text(line);
-    return text.substr(0, start) + replacement + text.substr(end);
+    return replaced(span{line, column_of(start), column_of(end)}, replacement);
 }
 
 // A "{" item: the blank between a reference and its macro makes both plain words.
@@ -175,7 +167,7 @@ void check_quotes(long line)
     std::size_t index = 0;
     while (index < words.size() && words[index].find('"') == std::string::npos) index++;
     if (index == words.size()) return;
-    std::string text = line_text(line);
+    std::string text = text_of(line);
     std::size_t first = text.find('"'), last = text.rfind('"');
     std::size_t inner_first = text.find('"', first + 1);
     finding found = warning_at(word_span(line, index), "quote-in-word",
@@ -220,7 +212,7 @@ void check_unquoted_text(long line, std::size_t kept)
     finding found = warning_at(word_span(line, kept + 1, words.size() - 1), "unquoted-text",
                                "\"" + words[0] + "\" keeps only the word \"" + words[kept] +
                                    "\"; the words after it are ignored: put the whole text in double quotes");
-    std::string text = line_text(line);
+    std::string text = text_of(line);
     found.fix = text.substr(0, places[kept].start) + "\"" +
                 text.substr(places[kept].start, places.back().end - places[kept].start) + "\"" +
                 text.substr(places.back().end);
@@ -313,11 +305,12 @@ ending ending_after(const function_span& body, long from)
 // declines by the general function, or the error that the general one failed).
 bool text_dropped(const std::string& name, const std::string& action, ending how)
 {
+    const std::string after = parser::action_function_name(parser::action_function::after, action);
     if (how == ending::terminate) return true;
-    if (name == "+after_" + action) return true;
+    if (name == after) return true;
     if (how == ending::break_false) return false;
-    if (name == "+before_" + action) return true;
-    return !function_exists("+after_" + action);
+    if (name == parser::action_function_name(parser::action_function::before, action)) return true;
+    return !function_exists(after);
 }
 
 // Text written without a closing "^" and nothing after it before the prompt, which drops it.
@@ -329,8 +322,9 @@ void check_last_text(const function_span& body)
     for (const world::function_type* function : functions) {
         std::string name = function->name;
         std::string action = action_of_function(name);
-        if (action.empty() || called_names.count(name) || name == "+default_" + action ||
-            name.find("_override_") != std::string::npos)
+        if (action.empty() || called_names.count(name) ||
+            name == parser::action_function_name(parser::action_function::fallback, action) ||
+            name.find(parser::override_joint) != std::string::npos)
             return;
         names.emplace_back(name, action);
     }
@@ -391,10 +385,14 @@ action_shape shape_of(const std::string& action)
 
 std::string action_of_function(const std::string& name)
 {
-    for (const char* prefix : {"+before_", "+after_", "+default_", "+"}) {
-        std::size_t length = std::strlen(prefix);
-        if (name.compare(0, length, prefix) == 0 && actions.count(name.substr(length))) return name.substr(length);
+    // The longest prefix first: the general function's "+" begins the others.
+    std::size_t longest = 0;
+    for (const parser::action_function_type& function : parser::action_function_list()) {
+        std::size_t length = std::strlen(function.prefix);
+        if (length > longest && name.compare(0, length, function.prefix) == 0 && actions.count(name.substr(length)))
+            longest = length;
     }
+    if (longest > 0) return name.substr(longest);
     if (name[0] == '+') return "";
     for (std::size_t position = name.find('_'); position != std::string::npos; position = name.find('_', position + 1))
         if (actions.count(name.substr(0, position))) return name.substr(0, position);

@@ -40,7 +40,8 @@ std::string first_dropped_word(const std::string& original, int& start)
 }
 
 // Where each word of the line just cut stands in `original`: the words point into the
-// tokenizer's buffer, which holds the line at the same offsets.
+// tokenizer's buffer, which holds the line at the same offsets. A word that follows a quoted
+// one with no blank between them comes after its closing quote and is no quoted word.
 std::vector<word_place> places_in(const std::string& original)
 {
     std::vector<word_place> places;
@@ -49,7 +50,8 @@ std::vector<word_place> places_in(const std::string& original)
         word_place place;
         place.start = static_cast<std::size_t>(text - world::text_buffer);
         place.end = place.start + std::strlen(text);
-        if (place.start > 0 && original[place.start - 1] == '"') {
+        bool after_closing = !places.empty() && places.back().quoted && places.back().end == place.start;
+        if (place.start > 0 && original[place.start - 1] == '"' && !after_closing) {
             place.quoted = true;
             place.start--;
             if (place.end < original.size() && original[place.end] == '"') place.end++;

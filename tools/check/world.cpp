@@ -16,6 +16,8 @@
 #include "check/lints.h"
 #include "check/names.h"
 #include "check/source.h"
+#include "interpreter/engine.h"
+#include "parser/grammar.h"
 #include "parser/tokenizer.h"
 #include "values/value.h"
 #include "world/lookup.h"
@@ -334,8 +336,9 @@ void check_unreachable_locations()
         if (!is_location(number) || facts.stands[number] || words_of(facts.declared[number])[0] != "location")
             continue;
         std::string label = label_of(number);
-        bool functions = function_exists("look_" + label) || function_exists("movement_" + label) ||
-                         function_exists("eachturn_" + label);
+        bool functions = false;
+        for (const interpreter::record_function_type& record : interpreter::record_function_list())
+            functions = functions || function_exists(interpreter::record_function_name(record.which, label.c_str()));
         if (!has_exit(number) && !functions && entry[number].first == 0) continue;
         finding found = warning_at(word_span(facts.declared[number], 1), "unreachable-location",
                                    "the player can never reach the location \"" + label + "\": no exit from a "
@@ -415,11 +418,12 @@ void check_eachturn_places()
     for (const world::function_type* function = world::function_table; function; function = function->next) {
         if (!valid(function->self) || is_location(function->self) || facts.stands[function->self]) continue;
         std::string label = label_of(function->self);
-        if (function->name != "eachturn_" + label) continue;
+        std::string name = interpreter::record_function_name(interpreter::record_function::eachturn, label.c_str());
+        if (function->name != name) continue;
         span header = header_word(function);
         if (header.line == 0) continue;
         report(warning_at(header, "eachturn-never-runs",
-                          "\"eachturn_" + label + "\" runs only while the player is inside \"" + label +
+                          "\"" + name + "\" runs only while the player is inside \"" + label +
                               "\", and nothing puts the player there: per-turn functions run for the player's place"));
     }
 }
@@ -479,24 +483,32 @@ bool end_reached_silently(const function_span& body)
 // only function, a movement function where no exit leads anywhere).
 std::string guarded_by(const world::function_type* function)
 {
+    using interpreter::hook;
+    using interpreter::record_function;
+    using parser::action_function;
     std::string name = function->name;
-    if (name == "+movement") {
+    if (name == interpreter::hook_name(hook::movement)) {
         for (int number = 1; number <= world::objects; number++)
             if (is_location(number) && has_exit(number)) return "the move is refused";
         return "";
     }
-    if (is_location(function->self) && name == "movement_" + label_of(function->self))
+    if (is_location(function->self) &&
+        name == interpreter::record_function_name(record_function::movement, label_of(function->self).c_str()))
         return has_exit(function->self) ? "the move is refused and the exits of \"" + label_of(function->self) +
                                               "\" are not taken"
                                         : "";
-    if (name == "before_look")
-        return function_with_prefix("look_") || function_exists("+title")
+    if (name == interpreter::hook_name(hook::before_look))
+        return function_with_prefix(interpreter::record_function_name(record_function::look, "")) ||
+                       function_exists(interpreter::hook_name(hook::title))
                    ? "the description stops before the title and the location's own text"
                    : "";
-    if (name.rfind("+before_", 0) == 0) {
-        std::string action = name.substr(8);
-        if (!actions.count(action) || called_names.count("+" + action)) return "";
-        if (function_exists("+" + action) || function_exists("+after_" + action) || function_with_prefix(action + "_"))
+    const std::string before = parser::action_function_name(action_function::before, "");
+    if (name.rfind(before, 0) == 0) {
+        std::string action = name.substr(before.size());
+        std::string general = parser::action_function_name(action_function::general, action);
+        if (!actions.count(action) || called_names.count(general)) return "";
+        if (function_exists(general) || function_exists(parser::action_function_name(action_function::after, action)) ||
+            function_with_prefix(action + "_"))
             return "the command \"" + action + "\" stops there and its other functions do not run";
     }
     return "";

@@ -11,11 +11,14 @@
 #include "check/diagnostics.h"
 #include "check/names.h"
 #include "check/source.h"
+#include "parser/grammar.h"
 #include "world/vocabulary.h"
 
 namespace index_page {
 
 namespace {
+
+using parser::action_function;
 
 // The findings the index marks, by their codes: narv-check's analyses of what play never
 // reaches. One table, so a renamed code is mended here alone.
@@ -127,12 +130,12 @@ void gather_actions(world_index& gathered)
         for (std::size_t index = 0; index < gathered.functions.size(); index++) {
             std::string function = gathered.functions[index].record->name;
             std::size_t group = groups.size();
-            if (function == "+before_" + name) group = 0;
-            else if (starts_with(function, name + "_override_")) group = 3;
+            if (function == parser::action_function_name(action_function::before, name)) group = 0;
+            else if (starts_with(function, name + parser::override_joint)) group = 3;
             else if (starts_with(function, name + "_") && gathered.functions[index].record->self != 0) group = 1;
-            else if (function == "+" + name) group = 2;
-            else if (function == "+default_" + name) group = 4;
-            else if (function == "+after_" + name) group = 5;
+            else if (function == parser::action_function_name(action_function::general, name)) group = 2;
+            else if (function == parser::action_function_name(action_function::fallback, name)) group = 4;
+            else if (function == parser::action_function_name(action_function::after, name)) group = 5;
             if (group < groups.size()) groups[group].functions.push_back(index);
         }
         action.unanswered = groups[1].functions.empty() && groups[2].functions.empty();

@@ -21,6 +21,7 @@
 #include "check/names.h"
 #include "check/source.h"
 #include "loader/game_file.h"
+#include "parser/grammar.h"
 #include "world/lookup.h"
 #include "world/vocabulary.h"
 #include "world/world.h"
@@ -245,16 +246,18 @@ json action_functions()
     };
     for (world::function_type* function = world::function_table; function; function = function->next) {
         std::string name = function->name;
-        if (name[0] == '+') {
-            for (const char* opening : {"+before_", "+after_", "+default_"})
-                if (name.rfind(opening, 0) == 0) add(name.substr(std::strlen(opening)), name);
-            add(name.substr(1), name);
-            continue;
+        bool global = false;
+        for (const parser::action_function_type& each : parser::action_function_list()) {
+            if (name.rfind(each.prefix, 0) != 0) continue;
+            add(name.substr(std::strlen(each.prefix)), name);
+            global = true;
         }
+        if (global) continue;
         std::string owner = "_" + label_of(function->self);
         if (name.size() <= owner.size() || name.compare(name.size() - owner.size(), owner.size(), owner) != 0) continue;
         std::string base = name.substr(0, name.size() - owner.size());
-        static constexpr std::string_view overriding = "_override";
+        // The override joint without its last "_", which joins the label taken off above.
+        static constexpr std::string_view overriding(parser::override_joint, std::size(parser::override_joint) - 2);
         if (base.size() > overriding.size() && base.ends_with(overriding))
             add(base.substr(0, base.size() - overriding.size()), name);
         add(base, name);

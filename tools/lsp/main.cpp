@@ -316,6 +316,10 @@ int main(int argc, char** argv)
             lsp::send_error(nullptr, lsp::parse_error, "a header without a Content-Length");
             continue;
         }
+        if (taken.status == lsp::frame_status::header_too_long) {
+            lsp::send_error(nullptr, lsp::parse_error, "a header longer than the server takes");
+            continue;
+        }
         if (taken.status == lsp::frame_status::too_long) {
             lsp::send_error(nullptr, lsp::invalid_request, "a message longer than the server takes");
             continue;

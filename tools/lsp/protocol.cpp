@@ -18,15 +18,44 @@ namespace {
 std::string input;                            // bytes read and not yet taken as a message
 bool input_ended = false;                     // standard input reached its end
 std::size_t discarding = 0;                   // bytes still to drop of a message too long
+bool skipping_header = false;                 // dropping a header block too long, to its end
 
-constexpr const char* header_end = "\r\n\r\n";
+constexpr std::string_view header_end = "\r\n\r\n";
 
-// Drop what is left of a message too long to keep, as far as it has arrived.
+// Drop what is left of a message or a header block too long to keep, as far as it has
+// arrived. Of a header block only the bytes that may begin its end are kept.
 void drop_discarded()
 {
     std::size_t dropped = std::min(discarding, input.size());
     input.erase(0, dropped);
     discarding -= dropped;
+    if (!skipping_header) return;
+    std::size_t end = input.find(header_end);
+    if (end != std::string::npos) {
+        input.erase(0, end + header_end.size());
+        skipping_header = false;
+    } else if (input.size() >= header_end.size()) {
+        input.erase(0, input.size() - (header_end.size() - 1));
+    }
+}
+
+// True when the header block at the front of the input, as far as it has arrived, keeps to
+// header_line_capacity and header_lines_capacity.
+bool header_fits()
+{
+    std::size_t limit = header_lines_capacity * (header_line_capacity + 2) + 2;
+    std::string_view header(input.data(), std::min(input.size(), limit));
+    std::size_t end = header.find(header_end);
+    if (end != std::string::npos) header = header.substr(0, end);
+    std::size_t lines = 0;
+    for (std::size_t start = 0;; lines++) {
+        std::size_t line_end = header.find("\r\n", start);
+        std::size_t length = (line_end == std::string::npos ? header.size() : line_end) - start;
+        if (line_end == std::string::npos && header.ends_with('\r')) length--;  // its end arriving
+        if (length > header_line_capacity || (length > 0 && lines >= header_lines_capacity)) return false;
+        if (line_end == std::string::npos) return true;
+        start = line_end + 2;
+    }
 }
 
 // The value of the Content-Length field of a header block, or -1 when it has none that is
@@ -77,6 +106,8 @@ bool fill_input()
         }
         input.append(block, static_cast<std::size_t>(got));
         drop_discarded();
+        // A header that outgrows its bounds is answered before more of it is read.
+        if (discarding == 0 && !skipping_header && !header_fits()) break;
         if (static_cast<std::size_t>(got) < sizeof block) break;
     }
     return true;
@@ -85,7 +116,8 @@ bool fill_input()
 bool frame_ready()
 {
     drop_discarded();
-    if (discarding > 0) return input_ended;
+    if (discarding > 0 || skipping_header) return input_ended;
+    if (!header_fits()) return true;
     std::size_t end = input.find(header_end);
     if (end == std::string::npos) return input_ended;
     long long length = content_length(input.substr(0, end));
@@ -96,8 +128,15 @@ bool frame_ready()
 frame read_frame()
 {
     frame taken;
+    if (discarding > 0 || skipping_header) return taken;
+    if (!header_fits()) {
+        skipping_header = true;
+        drop_discarded();
+        taken.status = frame_status::header_too_long;
+        return taken;
+    }
     std::size_t end = input.find(header_end);
-    if (discarding > 0 || end == std::string::npos) return taken;
+    if (end == std::string::npos) return taken;
     long long length = content_length(input.substr(0, end));
     if (length < 0) {
         input.erase(0, end + 4);

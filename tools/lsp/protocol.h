@@ -16,9 +16,11 @@ constexpr int invalid_params = -32602;
 constexpr int server_not_initialized = -32002;
 
 constexpr std::size_t message_capacity = 64 * 1024 * 1024;  // bytes of one message's content
+constexpr std::size_t header_line_capacity = 8 * 1024;      // bytes of one header line
+constexpr std::size_t header_lines_capacity = 32;           // lines of one header block
 
 // What the reader made of the next framed message.
-enum class frame_status { message, bad_header, too_long, end_of_input };
+enum class frame_status { message, bad_header, header_too_long, too_long, end_of_input };
 
 struct frame {
     frame_status status = frame_status::end_of_input;
@@ -30,8 +32,10 @@ bool frame_ready();
 
 // Take the next message of what standard input has sent, once frame_ready() holds; the end
 // of input when what is left is no whole message. A header block without a usable
-// Content-Length is consumed and reported as bad_header; content over message_capacity is
-// read and dropped, reported as too_long.
+// Content-Length is consumed and reported as bad_header. One with a line over
+// header_line_capacity or more lines than header_lines_capacity is reported as
+// header_too_long as soon as it has them, and its rest is dropped as it arrives, to the
+// end of the block; content over message_capacity is read and dropped, reported as too_long.
 frame read_frame();
 
 // Read whatever standard input holds now, without blocking; false at the end of input.

@@ -16,6 +16,7 @@
 #include "html/escape.h"
 #include "interpreter/engine.h"
 #include "loader/game_file.h"
+#include "test/walkthrough.h"
 #include "world/world.h"
 
 namespace coverage {
@@ -65,17 +66,11 @@ std::string trimmed_text(const std::string& text)
     return first == std::string::npos ? "" : text.substr(first, last - first + 1);
 }
 
-std::string base_name(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool write_page(const std::string& directory, const std::string& shown, const line_mark_table& marks,
                 const std::string& summary, std::string& problem)
 {
     mkdir(directory.c_str(), 0777);
-    std::string path = directory + "/" + base_name(shown) + ".html";
+    std::string path = directory + "/" + walkthrough::base_name(shown) + ".html";
     std::ofstream page(path, std::ios::binary);
     page << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          << "<title>Coverage of " << html::escape(shown) << "</title>\n<style>\n"

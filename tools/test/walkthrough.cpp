@@ -19,12 +19,6 @@ std::string trimmed(const std::string& text)
 // A typed line that begins with this plays the steps of another test of the file.
 constexpr char include_word[] = "{include}";
 
-std::string base_name(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The pattern with the shorthand classes \d \s \w (and their capitals) written as the
 // bracket expressions an extended regular expression knows.
 std::string with_classes(const std::string& pattern)
@@ -59,6 +53,12 @@ std::string with_classes(const std::string& pattern)
 }
 
 }  // namespace
+
+std::string base_name(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 std::string squeeze(const std::string& text)
 {

@@ -44,6 +44,10 @@ struct test_case {
 // or a test has the name of one before it (in this file or an earlier one).
 bool read_walkthrough(const std::string& path, std::vector<test_case>& tests, std::string& problem);
 
+// The last part of `path`, after its last "/": the name of a walkthrough file's first test
+// when it has no "* " line, and of a game's coverage page.
+std::string base_name(const std::string& path);
+
 // The text with every run of blanks, tabs and line ends made one space, and none at either
 // end: checks compare texts this way, so a phrase the writer wrapped onto two lines still matches.
 std::string squeeze(const std::string& text);
