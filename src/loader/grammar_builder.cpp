@@ -18,9 +18,14 @@ using parser::wp;
 
 world::grammar_type* new_grammar_node(const char* text)
 {
-    auto* node = make_kept_record<world::grammar_type>();
-    world::copy_field(node->text, text);
-    return node;
+    // One record holds the node and its word, so a node and the word it is compared by lie
+    // side by side, and a short word takes no more room than it needs.
+    const std::size_t length = strnlen(text, world::name_capacity);
+    void* room = kept_record_room(sizeof(world::grammar_type) + length + 1, alignof(world::grammar_type));
+    char* copy = static_cast<char*>(room) + sizeof(world::grammar_type);
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
+    return new (room) world::grammar_type{copy, nullptr, nullptr, nullptr, 0, 0};
 }
 
 namespace {

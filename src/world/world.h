@@ -94,7 +94,8 @@ struct filter_type {
 };
 
 struct grammar_type {
-    char text[name_capacity + 1];
+    const char* text;                        // its word, at most name_capacity characters; the
+                                             // loader keeps it right after the node
     grammar_type* first_child;
     grammar_type* next_sibling;
     /* Set by parser::index_words. A run is a node and its siblings from the first. */

@@ -81,7 +81,7 @@ protected:
         world::grammar_type* previous = nullptr;
         for (const char* text : texts) {
             world::grammar_type& node = nodes.emplace_back();
-            world::copy_field(node.text, text);
+            node.text = text;
             if (previous) previous->next_sibling = &node;
             else first = &node;
             previous = &node;
