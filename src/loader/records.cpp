@@ -22,7 +22,8 @@ std::size_t next_block = first_block;                  // the size of the block 
 
 void* kept_record_room(std::size_t size, std::size_t alignment)
 {
-    std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(free_start) % alignment) % alignment;
+    // An alignment is a power of two: the padding is what the address lacks of a multiple.
+    std::size_t padding = -reinterpret_cast<std::uintptr_t>(free_start) & (alignment - 1);
     if (free_start == nullptr || padding + size > free_bytes) {
         std::size_t block = next_block < size ? size : next_block;
         free_start = static_cast<std::byte*>(::operator new(block, std::nothrow));

@@ -251,7 +251,8 @@ const world::grammar_type* first_action(const world::grammar_type* head)
 
 bool is_special(const world::grammar_type* node)
 {
-    return node->text[0] == '*' || world::is(node->text, "$text") || world::is(node->text, "$integer");
+    return node->text[0] == '*' ||
+           (node->text[0] == '$' && (world::is(node->text, "$text") || world::is(node->text, "$integer")));
 }
 
 world::grammar_type* first_special(world::grammar_type* node)
