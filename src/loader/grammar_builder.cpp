@@ -22,10 +22,11 @@ world::grammar_type* new_grammar_node(const char* text)
     // side by side, and a short word takes no more room than it needs.
     const std::size_t length = strnlen(text, world::name_capacity);
     void* room = kept_record_room(sizeof(world::grammar_type) + length + 1, alignof(world::grammar_type));
+    auto* node = new (room) world::grammar_type{};
     char* copy = static_cast<char*>(room) + sizeof(world::grammar_type);
     std::memcpy(copy, text, length);
     copy[length] = '\0';
-    return new (room) world::grammar_type{copy, nullptr, nullptr, nullptr, 0, 0};
+    return node;
 }
 
 namespace {
@@ -146,7 +147,7 @@ private:
     // True when `node` holds the first `length` characters of `typed`, its part that counts.
     static bool same_word(const world::grammar_type* node, const char* typed, std::size_t length)
     {
-        return std::memcmp(node->text, typed, length) == 0 && node->text[length] == '\0';
+        return std::memcmp(node->text(), typed, length) == 0 && node->text()[length] == '\0';
     }
 
     // Fill the free slot `slot` found for `key`. The table is kept at most half full, so a
@@ -178,8 +179,8 @@ private:
         const key_type key = end_key(first);
         world::grammar_type* last = first;
         for (world::grammar_type* node = first; node; node = node->next_sibling) {
-            const key_type word = word_key(first, node->text);
-            if (slot_type& place = find(word, node->text); place.chain == 0)
+            const key_type word = word_key(first, node->text());
+            if (slot_type& place = find(word, node->text()); place.chain == 0)
                 fill(place, word, node);
             last = node;
         }
