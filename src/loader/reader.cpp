@@ -40,8 +40,8 @@ world::constant_type* last_constant = nullptr;  // tail of the constant list
 world::function_type* last_function = nullptr;  // tail of the function list
 world::synonym_type* last_synonym = nullptr;    // tail of the synonym list
 world::filter_type* last_filter = nullptr;      // tail of the filtered-word list
-std::vector<bool> declaration_lines;            // by line number: the first pass found a
-                                                // declaration or an ignored keyword there
+std::vector<unsigned char> declaration_lines;   // by line number: 1 where the first pass
+                                                // found a declaration or an ignored keyword
 
 template <typename T>
 T* allocate()
@@ -348,8 +348,8 @@ void first_pass()
         const keyword_type* keyword = find_keyword(word[0]);
         if (first_pass_only(keyword)) {
             const auto line = static_cast<std::size_t>(line_number);
-            if (line >= declaration_lines.size()) declaration_lines.resize(line + 1);
-            declaration_lines[line] = true;
+            if (line >= declaration_lines.size()) declaration_lines.resize(2 * line + 1);
+            declaration_lines[line] = 1;
         }
         if (keyword && keyword->declare && (keyword->on_restart || !world::restarting)) keyword->declare();
     }
@@ -407,7 +407,7 @@ void second_pass()
         // A line the first pass found to be a declaration is not cut into words again to
         // learn its keyword: a large game is mostly declarations, its grammar above all.
         const auto line = static_cast<std::size_t>(line_number);
-        if (line < declaration_lines.size() && declaration_lines[line]) continue;
+        if (line < declaration_lines.size() && declaration_lines[line] != 0) continue;
         parser::encapsulate();
         if (word[0] == nullptr) continue;
         const keyword_type* keyword = find_keyword(word[0]);
