@@ -3,6 +3,8 @@
 // lie side by side.
 #include "loader/records.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
 
 #include "loader/program.h"
@@ -11,12 +13,29 @@ namespace loader {
 
 namespace {
 
+/* The blocks double from 16 KiB, so a small game takes one and little memory. A game whose
+   records outgrow the small blocks takes the rest in blocks of a huge page (2 MiB, aligned to
+   it), which the kernel may map in one go where it keeps huge pages for the memory advised to
+   use them: the first record in such a block costs one fault instead of one for each 4 KiB
+   page, at the price of the whole huge page in memory however little of it is used. */
 constexpr std::size_t first_block = 16 * 1024;        // bytes; a small game needs one block
-constexpr std::size_t largest_block = 4 * 1024 * 1024;
+constexpr std::size_t last_small_block = 256 * 1024;
+constexpr std::size_t huge_block = 2 * 1024 * 1024;
 
 std::byte* free_start = nullptr;                       // the unused part of the current block
 std::size_t free_bytes = 0;
 std::size_t next_block = first_block;                  // the size of the block to take next
+
+// A new block of `size` bytes, or null when none can be had.
+std::byte* new_block(std::size_t size)
+{
+    if (size != huge_block) return static_cast<std::byte*>(::operator new(size, std::nothrow));
+    void* block = ::operator new(size, std::align_val_t{huge_block}, std::nothrow);
+#ifdef MADV_HUGEPAGE
+    if (block != nullptr) madvise(block, size, MADV_HUGEPAGE);  // only advice: it may be refused
+#endif
+    return static_cast<std::byte*>(block);
+}
 
 }  // namespace
 
@@ -26,11 +45,11 @@ void* kept_record_room(std::size_t size, std::size_t alignment)
     std::size_t padding = -reinterpret_cast<std::uintptr_t>(free_start) & (alignment - 1);
     if (free_start == nullptr || padding + size > free_bytes) {
         std::size_t block = next_block < size ? size : next_block;
-        free_start = static_cast<std::byte*>(::operator new(block, std::nothrow));
+        free_start = new_block(block);
         if (free_start == nullptr) outofmem();
         free_bytes = block;
         padding = 0;
-        if (next_block < largest_block) next_block *= 2;
+        next_block = next_block < last_small_block ? next_block * 2 : huge_block;
     }
     void* room = free_start + padding;
     free_start += padding + size;
