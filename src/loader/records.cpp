@@ -13,13 +13,19 @@ namespace loader {
 
 namespace {
 
-/* The blocks double from 16 KiB, so a small game takes one and little memory. A game whose
-   records outgrow the small blocks takes the rest in blocks of a huge page (2 MiB, aligned to
-   it), which the kernel may map in one go where it keeps huge pages for the memory advised to
-   use them: the first record in such a block costs one fault instead of one for each 4 KiB
-   page, at the price of the whole huge page in memory however little of it is used. */
+/* The blocks double from 16 KiB, so a small game takes one and little memory. On Linux, a game
+   whose records outgrow the small blocks takes the rest in blocks of a huge page (2 MiB,
+   aligned to it), advised to use one: where the kernel keeps huge pages for such memory, a
+   block costs one page fault instead of one for each 4 KiB page, at the price of the whole
+   huge page in memory however little of the block is used. Elsewhere the blocks double on to
+   4 MiB. */
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+constexpr bool huge_pages = true;
+#else
+constexpr bool huge_pages = false;
+#endif
 constexpr std::size_t first_block = 16 * 1024;        // bytes; a small game needs one block
-constexpr std::size_t last_small_block = 256 * 1024;
+constexpr std::size_t largest_block = huge_pages ? 256 * 1024 : 4 * 1024 * 1024;
 constexpr std::size_t huge_block = 2 * 1024 * 1024;
 
 std::byte* free_start = nullptr;                       // the unused part of the current block
@@ -29,12 +35,14 @@ std::size_t next_block = first_block;                  // the size of the block 
 // A new block of `size` bytes, or null when none can be had.
 std::byte* new_block(std::size_t size)
 {
-    if (size != huge_block) return static_cast<std::byte*>(::operator new(size, std::nothrow));
-    void* block = ::operator new(size, std::align_val_t{huge_block}, std::nothrow);
-#ifdef MADV_HUGEPAGE
-    if (block != nullptr) madvise(block, size, MADV_HUGEPAGE);  // only advice: it may be refused
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (size == huge_block) {
+        void* block = ::operator new(size, std::align_val_t{huge_block}, std::nothrow);
+        if (block != nullptr) madvise(block, size, MADV_HUGEPAGE);  // advice only: it may be refused
+        return static_cast<std::byte*>(block);
+    }
 #endif
-    return static_cast<std::byte*>(block);
+    return static_cast<std::byte*>(::operator new(size, std::nothrow));
 }
 
 }  // namespace
@@ -49,7 +57,8 @@ void* kept_record_room(std::size_t size, std::size_t alignment)
         if (free_start == nullptr) outofmem();
         free_bytes = block;
         padding = 0;
-        next_block = next_block < last_small_block ? next_block * 2 : huge_block;
+        if (next_block < largest_block) next_block *= 2;
+        else if (huge_pages) next_block = huge_block;
     }
     void* room = free_start + padding;
     free_start += padding + size;
