@@ -9,7 +9,6 @@
 #include "loader/program.h"
 #include "loader/records.h"
 #include "parser/tokenizer.h"
-#include "world/fields.h"
 
 namespace loader {
 

@@ -94,9 +94,13 @@ struct filter_type {
 };
 
 /* A node of the grammar tree, followed in the same record by its word: at most name_capacity
-   characters and a '\0', made by loader::new_grammar_node. A node is never copied, so its word
-   stays with it. */
+   characters and a '\0', made by loader::new_grammar_node. A copy would lose the word, so a
+   node is never copied. */
 struct grammar_type {
+    grammar_type() = default;
+    grammar_type(const grammar_type&) = delete;
+    grammar_type& operator=(const grammar_type&) = delete;
+
     grammar_type* first_child;
     grammar_type* next_sibling;
     /* Set by parser::index_words. A run is a node and its siblings from the first. */
