@@ -44,7 +44,7 @@ public:
         slot_type* slot = place(name, key);
         added = slot->name == nullptr;
         if (added) {
-            *slot = slot_type{name, key.hash, static_cast<std::uint32_t>(key.length), Value{}};
+            *slot = slot_type{name, key.hash, key.length, Value{}};
             count++;
         }
         return slot->value;
@@ -93,8 +93,7 @@ private:
     struct slot_type {
         const char* name = nullptr;   // null for a free slot
         std::uint32_t hash = 0;
-        std::uint32_t length = 0;     // a word is shorter than a line: 4 bytes hold its length,
-                                      // and a slot of a pointer value takes 24 bytes, not 32
+        std::size_t length = 0;
         Value value{};
     };
 
