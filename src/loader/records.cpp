@@ -21,8 +21,13 @@ namespace {
    4 MiB. */
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr bool huge_pages = true;
+void advise_huge_page(void* block, std::size_t size)
+{
+    madvise(block, size, MADV_HUGEPAGE);  // advice only: it may be refused
+}
 #else
 constexpr bool huge_pages = false;
+void advise_huge_page(void*, std::size_t) {}
 #endif
 constexpr std::size_t first_block = 16 * 1024;        // bytes; a small game needs one block
 constexpr std::size_t largest_block = huge_pages ? 256 * 1024 : 4 * 1024 * 1024;
@@ -35,14 +40,10 @@ std::size_t next_block = first_block;                  // the size of the block 
 // A new block of `size` bytes, or null when none can be had.
 std::byte* new_block(std::size_t size)
 {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (size == huge_block) {
-        void* block = ::operator new(size, std::align_val_t{huge_block}, std::nothrow);
-        if (block != nullptr) madvise(block, size, MADV_HUGEPAGE);  // advice only: it may be refused
-        return static_cast<std::byte*>(block);
-    }
-#endif
-    return static_cast<std::byte*>(::operator new(size, std::nothrow));
+    if (!huge_pages || size != huge_block) return static_cast<std::byte*>(::operator new(size, std::nothrow));
+    void* block = ::operator new(size, std::align_val_t{huge_block}, std::nothrow);
+    if (block != nullptr) advise_huge_page(block, size);
+    return static_cast<std::byte*>(block);
 }
 
 }  // namespace
