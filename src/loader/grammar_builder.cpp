@@ -9,7 +9,6 @@
 #include "loader/program.h"
 #include "loader/records.h"
 #include "parser/tokenizer.h"
-#include "world/fields.h"
 
 namespace loader {
 
@@ -18,8 +17,14 @@ using parser::wp;
 
 world::grammar_type* new_grammar_node(const char* text)
 {
-    auto* node = make_kept_record<world::grammar_type>();
-    world::copy_field(node->text, text);
+    // One record holds the node and its word, so a node and the word it is compared by lie
+    // side by side, and a short word takes no more room than it needs.
+    const std::size_t length = strnlen(text, world::name_capacity);
+    void* room = kept_record_room(sizeof(world::grammar_type) + length + 1, alignof(world::grammar_type));
+    auto* node = new (room) world::grammar_type{};
+    char* copy = static_cast<char*>(room) + sizeof(world::grammar_type);
+    std::memcpy(copy, text, length);
+    copy[length] = '\0';
     return node;
 }
 
@@ -28,11 +33,12 @@ namespace {
 /* The side index of the tree. A statement finds the node of its word among the words that
    may stand at its place (a node's children, or the root and its siblings) without walking
    them, once they are more than a walk should compare. A sibling chain is known by its first
-   node; the index maps a long chain and a word to the node of that word in the chain, and a
-   long chain to its last node, where a new word joins it. A short chain (most of a tree: the
-   words after a verb) is walked, so the index stays small. The tree itself stays as it is, in
-   the order of its statements; the index only points into it. It is one open-addressed table,
-   so adding a word costs no allocation beyond the node. */
+   node; an indexed chain has a number, and the index maps a chain's first node to its number,
+   and a chain's number and a word to the node of that word in the chain. A short chain (most
+   of a tree: the words after a verb) is walked, so the index stays small. The tree itself
+   stays as it is, in the order of its statements; the index only points into it. It is one
+   open-addressed table, so adding a word costs no allocation beyond the node. Its slots are
+   16 bytes: each time it grows, a load touches the old table for nothing. */
 class grammar_index {
 public:
     // Point the index at the tree below `root`. A root that is not the indexed one, or that
@@ -42,6 +48,7 @@ public:
         if (root == indexed_root && (root->first_child != nullptr || root->next_sibling != nullptr))
             return;
         slots.assign(initial_slots, slot_type{});
+        chains.clear();
         used = 0;
         indexed_root = root;
     }
@@ -50,15 +57,16 @@ public:
     // at the end of the chain.
     world::grammar_type* place_of(world::grammar_type* first, const char* typed)
     {
-        slot_type& end = find(end_key(first), nullptr);
-        if (end.chain == 0) return walked_place_of(first, typed);
-        const key_type key = word_key(first, typed);
+        const std::uint32_t number = find_chain(first).chain & ~end_mark;
+        if (number == 0) return walked_place_of(first, typed);
+        const key_type key = word_key(number, typed);
         slot_type& place = find(key, typed);
         if (place.chain != 0) return place.node;
         world::grammar_type* node = new_grammar_node(typed);
-        end.node->next_sibling = node;
-        end.node = node;
-        fill(place, key, node);
+        world::grammar_type*& last = chains[number - 1];
+        last->next_sibling = node;
+        last = node;
+        fill(place, {key.hash, number, node});
         return node;
     }
 
@@ -66,30 +74,31 @@ private:
     // Grammar words are stored and compared on their first 40 characters: that part of a word
     // is what a node holds and what its key is made of.
     struct key_type {
-        std::uintptr_t chain;  // the chain's first node; with the low bit set, its end
-        std::uint64_t hash;
-        std::size_t length;  // characters of the word that count
+        std::uint32_t chain;  // the chain's number
+        std::uint32_t hash;
+        std::size_t length;   // characters of the word that count
     };
 
     struct slot_type {
-        std::uintptr_t chain = 0;  // 0: the slot is free
-        std::uint64_t hash = 0;
-        world::grammar_type* node = nullptr;  // the word's node, or the chain's last node
+        std::uint32_t hash = 0;
+        std::uint32_t chain = 0;              // 0: the slot is free; with end_mark set, the
+                                              // entry of a chain's first node
+        world::grammar_type* node = nullptr;  // the word's node, or the chain's first node
     };
 
     static constexpr std::size_t initial_slots = 64;
     static constexpr std::size_t walked_chain = 8;  // a chain of more nodes is indexed
-    static constexpr std::uintptr_t end_mark = 1;  // nodes are aligned, so the bit is free
+    static constexpr std::uint32_t end_mark = 0x80000000u;
 
-    static std::uint64_t mixed(std::uint64_t value)
+    static std::uint32_t mixed(std::uint64_t value)
     {
         value ^= value >> 33;
         value *= 0xff51afd7ed558ccdu;
         value ^= value >> 33;
-        return value;
+        return static_cast<std::uint32_t>(value >> 32);
     }
 
-    static key_type word_key(const world::grammar_type* first, const char* text)
+    static key_type word_key(std::uint32_t chain, const char* text)
     {
         std::uint64_t hash = 0xcbf29ce484222325u;  // FNV-1a over the part that counts
         std::size_t length = 0;
@@ -97,27 +106,34 @@ private:
             hash ^= static_cast<unsigned char>(text[length]);
             hash *= 0x100000001b3u;
         }
-        auto chain = reinterpret_cast<std::uintptr_t>(first);
         return {chain, mixed(hash ^ (chain * 0x9e3779b97f4a7c15u)), length};
     }
 
-    static key_type end_key(const world::grammar_type* first)
+    static std::uint32_t first_hash(const world::grammar_type* first)
     {
-        auto chain = reinterpret_cast<std::uintptr_t>(first) | end_mark;
-        return {chain, mixed(chain * 0x9e3779b97f4a7c15u), 0};
+        return mixed(reinterpret_cast<std::uintptr_t>(first) * 0x9e3779b97f4a7c15u);
     }
 
-    // The slot of `key`, or the free slot where it belongs. `typed` is the word of a word key
-    // (compared with the stored node's text), null for a chain's end.
+    // The slot of the word of `key` (whose text is `typed`), or the free slot where it belongs.
     slot_type& find(const key_type& key, const char* typed)
     {
         const std::size_t mask = slots.size() - 1;
         for (std::size_t at = key.hash & mask;; at = (at + 1) & mask) {
             slot_type& slot = slots[at];
             if (slot.chain == 0) return slot;
-            if (slot.chain == key.chain && slot.hash == key.hash &&
-                (typed == nullptr || same_word(slot.node, typed, key.length)))
+            if (slot.chain == key.chain && slot.hash == key.hash && same_word(slot.node, typed, key.length))
                 return slot;
+        }
+    }
+
+    // The slot of the chain that begins at `first`, or the free slot where it belongs.
+    slot_type& find_chain(const world::grammar_type* first)
+    {
+        const std::uint32_t hash = first_hash(first);
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            slot_type& slot = slots[at];
+            if (slot.chain == 0 || ((slot.chain & end_mark) != 0 && slot.node == first)) return slot;
         }
     }
 
@@ -134,22 +150,22 @@ private:
         }
         world::grammar_type* node = new_grammar_node(typed);
         last->next_sibling = node;
-        if (nodes + 1 > walked_chain) index_chain(first);
+        if (nodes + 1 > walked_chain) index_chain(first, node);
         return node;
     }
 
     // True when `node` holds the first `length` characters of `typed`, its part that counts.
     static bool same_word(const world::grammar_type* node, const char* typed, std::size_t length)
     {
-        return std::memcmp(node->text, typed, length) == 0 && node->text[length] == '\0';
+        return std::memcmp(node->text(), typed, length) == 0 && node->text()[length] == '\0';
     }
 
-    // Fill the free slot `slot` found for `key`. The table is kept at most half full, so a
+    // Fill the free slot `slot` with `entry`. The table is kept at most half full, so a
     // search is short and always meets a free slot; growing moves every entry, and `slot`
     // with them, so it comes last.
-    void fill(slot_type& slot, const key_type& key, world::grammar_type* node)
+    void fill(slot_type& slot, const slot_type& entry)
     {
-        slot = {key.chain, key.hash, node};
+        slot = entry;
         if (++used * 2 > slots.size()) grow();
     }
 
@@ -166,23 +182,24 @@ private:
         }
     }
 
-    // Enter the words of the chain that begins at `first` and its last node; a word met twice
-    // in it keeps its first node, the one a walk along the chain would find.
-    void index_chain(world::grammar_type* first)
+    // Number the chain that begins at `first` and ends at `last`, and enter its words; a word
+    // met twice in it keeps its first node, the one a walk along the chain would find.
+    void index_chain(world::grammar_type* first, world::grammar_type* last)
     {
-        const key_type key = end_key(first);
-        world::grammar_type* last = first;
+        chains.push_back(last);
+        const auto number = static_cast<std::uint32_t>(chains.size());
         for (world::grammar_type* node = first; node; node = node->next_sibling) {
-            const key_type word = word_key(first, node->text);
-            if (slot_type& place = find(word, node->text); place.chain == 0)
-                fill(place, word, node);
-            last = node;
+            const key_type word = word_key(number, node->text());
+            if (slot_type& place = find(word, node->text()); place.chain == 0)
+                fill(place, {word.hash, number, node});
         }
-        fill(find(key, nullptr), key, last);
+        fill(find_chain(first), {first_hash(first), number | end_mark, first});
     }
 
     std::vector<slot_type> slots;  // a power of 2 in size, given by use_tree: nothing is
                                    // allocated before main, where no new-handler is in place
+    std::vector<world::grammar_type*> chains;            // the last node of each indexed chain,
+                                                         // by number from 1
     std::size_t used = 0;                               // slots that hold an entry
     const world::grammar_type* indexed_root = nullptr;  // the tree the index describes
 };

@@ -2,6 +2,7 @@
 #include "loader/reader.h"
 
 #include <new>
+#include <vector>
 
 #include "loader/game_file.h"
 #include "loader/grammar_builder.h"
@@ -39,6 +40,8 @@ world::constant_type* last_constant = nullptr;  // tail of the constant list
 world::function_type* last_function = nullptr;  // tail of the function list
 world::synonym_type* last_synonym = nullptr;    // tail of the synonym list
 world::filter_type* last_filter = nullptr;      // tail of the filtered-word list
+std::vector<unsigned char> declaration_lines;   // by line number: 1 where the first pass
+                                                // found a declaration or an ignored keyword
 
 template <typename T>
 T* allocate()
@@ -322,10 +325,17 @@ constexpr keyword_type keywords[] = {
     {"long", keyword_role::property, nullptr, set_long, false, false},
 };
 
+// A declaration or an ignored keyword: the second pass has nothing to do with its lines.
+bool first_pass_only(const keyword_type* keyword)
+{
+    return keyword && (keyword->role == keyword_role::declaration || keyword->role == keyword_role::ignored);
+}
+
 void first_pass()
 {
     game_seek(0);
     line_number = 0;
+    declaration_lines.clear();
     while (next_line()) {
         bool header = world::text_buffer[0] == '{';
         parser::encapsulate();
@@ -336,6 +346,11 @@ void first_pass()
             continue;
         }
         const keyword_type* keyword = find_keyword(word[0]);
+        if (first_pass_only(keyword)) {
+            const auto line = static_cast<std::size_t>(line_number);
+            if (line >= declaration_lines.size()) declaration_lines.resize(2 * line + 1);
+            declaration_lines[line] = 1;
+        }
         if (keyword && keyword->declare && (keyword->on_restart || !world::restarting)) keyword->declare();
     }
 }
@@ -389,11 +404,14 @@ void second_pass()
             skip_body();
             continue;
         }
+        // A line the first pass found to be a declaration is not cut into words again to
+        // learn its keyword: a large game is mostly declarations, its grammar above all.
+        const auto line = static_cast<std::size_t>(line_number);
+        if (line < declaration_lines.size() && declaration_lines[line] != 0) continue;
         parser::encapsulate();
         if (word[0] == nullptr) continue;
         const keyword_type* keyword = find_keyword(word[0]);
-        if (keyword && (keyword->role == keyword_role::declaration || keyword->role == keyword_role::ignored))
-            continue;
+        if (first_pass_only(keyword)) continue;
         apply_property(keyword);
     }
 }

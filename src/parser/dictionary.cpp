@@ -127,7 +127,7 @@ std::vector<world::grammar_type*> number_runs(world::grammar_type* root)
             node->next_special = next_special;
             node->run = indexed ? static_cast<std::int32_t>(long_run_actions.size()) : -1;
             if (is_special(node)) next_special = node;
-            if (node->text[0] == '>') action = node;
+            if (node->text()[0] == '>') action = node;
             if (node->first_child) heads.push_back(node->first_child);
         }
         if (!indexed) continue;
@@ -141,7 +141,7 @@ std::vector<world::grammar_type*> number_runs(world::grammar_type* root)
 void index_long_runs(const std::vector<world::grammar_type*>& long_nodes)
 {
     matches.reset(long_nodes.size());
-    for (world::grammar_type* node : long_nodes) matches.note(node->run, enter(node->text).number, node);
+    for (world::grammar_type* node : long_nodes) matches.note(node->run, enter(node->text()).number, node);
 }
 
 // A lookup before any load (a test's own lists) indexes what there is.
@@ -220,7 +220,7 @@ world::grammar_type* first_matching(world::grammar_type* head, const char* typed
     ensure_built();
     if (head->run == -1) {
         for (world::grammar_type* node = head; node; node = node->next_sibling)
-            if (words_match(typed, node->text)) return node;
+            if (words_match(typed, node->text())) return node;
         return nullptr;
     }
     const auto* found = entry ? matches.places(head->run, entry->number) : nullptr;
@@ -233,7 +233,7 @@ bool matches_from(const world::grammar_type* node, const char* typed, const entr
     ensure_built();
     if (node->run == -1) {
         for (; node; node = node->next_sibling)
-            if (words_match(typed, node->text)) return true;
+            if (words_match(typed, node->text())) return true;
         return false;
     }
     const auto* found = entry ? matches.places(node->run, entry->number) : nullptr;
@@ -245,13 +245,14 @@ const world::grammar_type* first_action(const world::grammar_type* head)
     ensure_built();
     if (head->run != -1) return long_run_actions[static_cast<std::size_t>(head->run)];
     for (; head; head = head->next_sibling)
-        if (head->text[0] == '>') return head;
+        if (head->text()[0] == '>') return head;
     return nullptr;
 }
 
 bool is_special(const world::grammar_type* node)
 {
-    return node->text[0] == '*' || world::is(node->text, "$text") || world::is(node->text, "$integer");
+    return node->text()[0] == '*' ||
+           (node->text()[0] == '$' && (world::is(node->text(), "$text") || world::is(node->text(), "$integer")));
 }
 
 world::grammar_type* first_special(world::grammar_type* node)

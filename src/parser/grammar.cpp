@@ -50,21 +50,21 @@ const char* label_of(std::int32_t number)
 int try_node(world::grammar_type* node, int& next_noun)
 {
     const char* typed = word[wp];
-    if (std::strcmp(node->text, "$text") == 0) {
+    if (std::strcmp(node->text(), "$text") == 0) {
         world::copy_field(world::textString, typed);
         return 1;
     }
-    if (std::strcmp(node->text, "$integer") == 0 && values::validate(typed)) {
+    if (std::strcmp(node->text(), "$integer") == 0 && values::validate(typed)) {
         world::integer = values::read_integer(typed);
         return 1;
     }
-    if (words_match(typed, node->text)) return 1;
-    if (node->text[0] != '*') return 0;
+    if (words_match(typed, node->text())) return 1;
+    if (node->text()[0] != '*') return 0;
     std::int32_t found = noun_resolve(node);
     if (found == 0) return 0;
     // A statement with a fifth object position has no cell for it; the object is still checked.
     if (next_noun < world::noun_cells) world::noun[next_noun++] = found;
-    if (!position(found, node->text)) {
+    if (!position(found, node->text())) {
         world::builtin(world::TIME) = 0;
         return -1;
     }
@@ -206,7 +206,7 @@ void parser()
         return;
     }
     char action[world::name_capacity + 1];
-    world::copy_field(action, action_node->text + 1);
+    world::copy_field(action, action_node->text() + 1);
     run_action(action);
 }
 

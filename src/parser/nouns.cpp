@@ -233,10 +233,10 @@ std::int32_t noun_resolve(world::grammar_type* node)
     if (candidates.empty()) return nothing_found(start);
 
     // Narrow by presence, then by how much of each object's names the phrase covers.
-    if (score_coverage(candidates, words, world::is(node->text, "*anywhere")) > 1) keep_best(candidates);
+    if (score_coverage(candidates, words, world::is(node->text(), "*anywhere")) > 1) keep_best(candidates);
 
     std::int32_t fallback = 0;
-    const std::vector<std::int32_t> in_scope = in_position_scope(candidates, node->text, fallback);
+    const std::vector<std::int32_t> in_scope = in_position_scope(candidates, node->text(), fallback);
     if (in_scope.empty()) return fallback == 0 ? nothing_found(start) : resolved(fallback);
     if (in_scope.size() == 1) return resolved(in_scope.front());
     return ask(in_scope);

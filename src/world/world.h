@@ -93,8 +93,14 @@ struct filter_type {
     filter_type* next;
 };
 
+/* A node of the grammar tree, followed in the same record by its word: at most name_capacity
+   characters and a '\0', made by loader::new_grammar_node. A copy would lose the word, so a
+   node is never copied. */
 struct grammar_type {
-    char text[name_capacity + 1];
+    grammar_type() = default;
+    grammar_type(const grammar_type&) = delete;
+    grammar_type& operator=(const grammar_type&) = delete;
+
     grammar_type* first_child;
     grammar_type* next_sibling;
     /* Set by parser::index_words. A run is a node and its siblings from the first. */
@@ -103,6 +109,8 @@ struct grammar_type {
     std::int32_t place;                      // its place in its run, from 0
     std::int32_t run;                        // the run's number in the dictionary's index of
                                              // long runs, or -1 for a run short enough to walk
+
+    const char* text() const { return reinterpret_cast<const char*>(this) + sizeof(grammar_type); }
 };
 
 /* The tables, filled by the game file reader (loader::read_gamefile). A restart frees the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "loader/grammar_builder.h"
 #include "parser/dictionary.h"
 #include "parser/tokenizer.h"
 #include "world/fields.h"
@@ -74,17 +75,17 @@ protected:
         if (synonyms.size() > 1) synonyms[synonyms.size() - 2].next = &record;
     }
 
-    // A run of siblings with these words.
+    // A run of siblings with these words, made as the loader makes them: kept records, which
+    // live as long as the program.
     world::grammar_type* run(const std::vector<const char*>& texts)
     {
         world::grammar_type* first = nullptr;
         world::grammar_type* previous = nullptr;
         for (const char* text : texts) {
-            world::grammar_type& node = nodes.emplace_back();
-            world::copy_field(node.text, text);
-            if (previous) previous->next_sibling = &node;
-            else first = &node;
-            previous = &node;
+            world::grammar_type* node = loader::new_grammar_node(text);
+            if (previous) previous->next_sibling = node;
+            else first = node;
+            previous = node;
         }
         return first;
     }
@@ -133,13 +134,13 @@ protected:
             for (world::grammar_type* head : heads()) {
                 world::grammar_type* first = nullptr;
                 for (world::grammar_type* node = head; node; node = node->next_sibling)
-                    if (!first && parser::words_match(typed.c_str(), node->text)) first = node;
-                EXPECT_EQ(parser::first_matching(head, typed.c_str(), entry), first) << "at " << head->text;
+                    if (!first && parser::words_match(typed.c_str(), node->text())) first = node;
+                EXPECT_EQ(parser::first_matching(head, typed.c_str(), entry), first) << "at " << head->text();
                 for (const world::grammar_type* from = head; from; from = from->next_sibling) {
                     bool any = false;
                     for (const world::grammar_type* node = from; node; node = node->next_sibling)
-                        any = any || parser::words_match(typed.c_str(), node->text);
-                    EXPECT_EQ(parser::matches_from(from, typed.c_str(), entry), any) << "from " << from->text;
+                        any = any || parser::words_match(typed.c_str(), node->text());
+                    EXPECT_EQ(parser::matches_from(from, typed.c_str(), entry), any) << "from " << from->text();
                 }
             }
 
@@ -168,7 +169,6 @@ protected:
 
     std::deque<world::filter_type> filters;
     std::deque<world::synonym_type> synonyms;
-    std::deque<world::grammar_type> nodes;
     std::deque<world::object_type> objects;
     std::deque<world::name_type> names;
     world::grammar_type* root = nullptr;
@@ -191,14 +191,14 @@ TEST_F(Dictionary, GivesEachRunItsSpecialAlternativesAndActionInOrder)
         std::vector<const world::grammar_type*> walked, indexed;
         const world::grammar_type* action = nullptr;
         for (const world::grammar_type* node = head; node; node = node->next_sibling) {
-            const std::string text = node->text;
+            const std::string text = node->text();
             if (text[0] == '*' || text == "$text" || text == "$integer") walked.push_back(node);
             if (!action && text[0] == '>') action = node;
         }
         for (const world::grammar_type* node = parser::first_special(head); node; node = node->next_special)
             indexed.push_back(node);
-        EXPECT_EQ(indexed, walked) << "at " << head->text;
-        EXPECT_EQ(parser::first_action(head), action) << "at " << head->text;
+        EXPECT_EQ(indexed, walked) << "at " << head->text();
+        EXPECT_EQ(parser::first_action(head), action) << "at " << head->text();
     }
 }
 

@@ -43,7 +43,7 @@ private:
     {
         std::ostringstream text;
         for (; node; node = node->next_sibling) {
-            text << node->text;
+            text << node->text();
             if (node->first_child) text << '(' << shape_of(node->first_child) << ')';
             if (node->next_sibling) text << ' ';
         }

@@ -120,8 +120,8 @@ void check_shadowing(long line, const std::vector<std::string>& words)
         const std::string& word = words[index];
         if (word[0] == '>') return;
         for (; node; node = node->next_sibling) {
-            if (word.compare(0, world::name_capacity, node->text) == 0) break;
-            if (std::string(node->text) == "$text") {
+            if (word.compare(0, world::name_capacity, node->text()) == 0) break;
+            if (std::string(node->text()) == "$text") {
                 warning(word_span(line, index), "grammar-hidden",
                         "this statement never matches: an earlier \"$text\" at its place takes "
                         "every word (guide section 7, Matching)");

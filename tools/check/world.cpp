@@ -700,8 +700,8 @@ void check_statements()
         const world::grammar_type* node = world::grammar_table;
         for (std::size_t index = 1; index < words.size() && node && !hidden; index++) {
             std::string word = words[index].substr(0, world::name_capacity);
-            for (; node && word != node->text; node = node->next_sibling) {
-                std::string why = hidden_by(node->text, word);
+            for (; node && word != node->text(); node = node->next_sibling) {
+                std::string why = hidden_by(node->text(), word);
                 auto maker = first_line.find(node);
                 if (why.empty() || maker == first_line.end()) continue;
                 finding found = warning_at(word_span(line, index), "grammar-hidden",
