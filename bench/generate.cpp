@@ -453,6 +453,26 @@ void grammar_game(int statements)
     finish(name, g, input, session(out));
 }
 
+// Many functions of three lines each, and nothing that calls them: the cost of loading the
+// function index of a large game.
+void functions_game(int functions)
+{
+    std::string name = "functions" + number(functions);
+    game_text g;
+    world_header(g, number(functions) + " functions");
+    char label[16];
+    for (int i = 1; i <= functions; i++) {
+        std::snprintf(label, sizeof label, "%06d", i);
+        g.line(std::string("{+filler") + label);
+        g.line("set total + 10");
+        g.line("}");
+    }
+    intro(g);
+    plan.push_back({"functions" + number(functions), name + ".narv", "grammar0.narv", "-",
+                    "function", functions, 4, 1, "load", {}});
+    finish(name, g, "v1 item1\n", session({"You can't use the word \"v1\" in that context.\n"}));
+}
+
 // A game of `verbs` verbs, each with the four grammar shapes of grammar_game, a synonym and a
 // function for two of its actions, and `table` objects and locations named "itemK thing COLOUR";
 // four filtered words. One pass is a cycle of three commands, each through a synonym or
@@ -553,6 +573,7 @@ int main(int argc, char** argv)
     grammar_game(0);
     grammar_game(2000);
     grammar_game(20000);
+    functions_game(200000);
     turns_game(20, 50);
     turns_game(500, 499);
     write_plan();
