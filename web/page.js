@@ -66,6 +66,10 @@
   let draft = '';
   // Lines of a paste, or typed ahead while a command ran, each to run at a command prompt.
   let queued = [];
+  // While the pager's pause stands at the end of the transcript, the worker's messages since
+  // then, kept in order until the player passes it.
+  let pauseHeld = false;
+  let held = [];
   // Said on the status line while nothing else is, once local storage has refused a write.
   let storageNote = '';
   // A worker started with the page when it is to play a game, so the interpreter is ready
@@ -383,6 +387,8 @@
     }
     clearTimeout(game && game.watch);
     queued = [];
+    pauseHeld = false;
+    held = [];
   }
 
   // Starts the game file `bytes` under the name `fileName`, in a fresh worker. With `kept`
@@ -435,8 +441,19 @@
     }, runawayDelay);
   }
 
+  // A message of the worker: held while the pager's pause stands (the saves it reports are
+  // kept at once).
   function receive(message) {
+    if (pauseHeld && message.type !== 'saves') held.push(message);
+    else perform(message);
+  }
+
+  function perform(message) {
     switch (message.type) {
+    case 'pause':
+      pauseHeld = true;
+      waiting(true);
+      break;
     case 'output':
       show(message.text);
       break;
@@ -518,12 +535,21 @@
     sendInput(line + '\n');
   }
 
-  // The pager's pause takes one key; the page sends it a line feed, so nothing the player
-  // pressed reaches the next command.
+  // The pager's pause takes one key, which reaches no command. At a full screen the worker
+  // is told the pause is passed and what it wrote since is shown, up to its next pause; at
+  // the game's own pause the interpreter waits for the key, and the page sends a line feed.
   function continuePause() {
     if (state() !== 'paused') return;
     input.value = '';
-    sendInput('\n');
+    if (pauseHeld) {
+      pauseHeld = false;
+      setState('running');
+      game.worker.postMessage({ type: 'passed' });
+      watch();
+      while (!pauseHeld && held.length > 0) perform(held.shift());
+    } else {
+      sendInput('\n');
+    }
     input.focus();
   }
 
