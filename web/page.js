@@ -300,13 +300,14 @@
     if (names.includes(chosen)) saveList.value = chosen;
   }
 
-  // Keeps the autosave of the command prompt with the transcript up to it; when the storage
-  // has no room for that much transcript, the game's state with a short one.
-  function keepAutosave(autosave) {
+  // Keeps the autosave of the command prompt with the transcript up to it (`text`, last
+  // cleared at `at`); when the storage has no room for that much transcript, the game's state
+  // with a short one.
+  function keepAutosave(autosave, text = transcriptText, at = clearedAt) {
     const record = (length) => {
-      const cut = Math.max(0, transcriptText.length - length);
-      return { fileName: game.fileName, state: autosave, transcript: transcriptText.slice(cut),
-        clearedAt: clearedAt >= cut ? clearedAt - cut : -1 };
+      const cut = Math.max(0, text.length - length);
+      return { fileName: game.fileName, state: autosave, transcript: text.slice(cut),
+        clearedAt: at >= cut ? at - cut : -1 };
     };
     if (!tryStore(autosaveKey(game.folder), record(keptTranscript))) {
       store(autosaveKey(game.folder), record(shortTranscript));
@@ -443,9 +444,29 @@
 
   // A message of the worker: held while the pager's pause stands (the saves it reports are
   // kept at once).
+  // An autosave that comes while the screens before it are held is kept at once, with the
+  // transcript as it will be once they are shown, so a reload meanwhile loses no text.
   function receive(message) {
-    if (pauseHeld && message.type !== 'saves') held.push(message);
-    else perform(message);
+    if (!pauseHeld || message.type === 'saves') {
+      perform(message);
+      return;
+    }
+    held.push(message);
+    if (message.type === 'wait' && message.autosave !== null) keepAutosave(message.autosave, ...heldTranscript());
+  }
+
+  // The transcript and the place of its last clear-screen once the held messages are shown,
+  // as show() and clearView() would leave them.
+  function heldTranscript() {
+    let text = transcriptText;
+    let at = clearedAt;
+    for (const message of held) {
+      if (message.type === 'output') text += message.text;
+      if (message.type !== 'clear') continue;
+      if (text !== '' && !text.endsWith('\n')) text += '\n';
+      at = text.length;
+    }
+    return [text, at];
   }
 
   function perform(message) {

@@ -97,23 +97,32 @@ test('The end of the game comes after every held screen is seen', async () => {
   await close(page);
 });
 
-test('A reload while a screen is held goes on from the last prompt with its text', async () => {
+test('A reload while a screen is held goes on after the command, with all its text', async () => {
   const page = await smallPage();
   await open(page, lab);
   await type(page, 'count');
   await type(page, 'tide');
+  // Once the interpreter is no more than a few screens ahead, it reaches the next prompt
+  // while a screen is still held, and the page keeps that prompt's autosave.
+  const kept = () => page.evaluate(() => /tide is out/.test(localStorage.getItem('narv-autosave:lab')));
+  for (let passes = 0; passes < 10; passes++) {
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    if (await kept()) break;
+    await pass(page);
+  }
+  assert.ok(await kept(), 'no autosave of the next prompt');
   assert.equal(await stateOf(page), 'paused');
   await page.reload();
   await settled(page);
   assert.equal(await stateOf(page), 'waiting');
   const text = await screenText(page);
-  assert.match(text, /Welcome to the lab\.[^]*>count\nCount is 1\.\n\n>$/);
+  assert.match(text, /Welcome to the lab\.[^]*>count\nCount is 1\.\n\n>tide\n/);
+  assert.match(text, new RegExp(String.raw`The tide is out\.${toPrompt}$`));
+  assert.deepEqual(await tideLines(page), [...oneToThirty, ...oneToThirty]);
+  // The clear screen is kept where it was.
+  assert.match(await page.$eval('.view-start', (start) => start.previousSibling.textContent), /The tide turns\.\n$/);
   await type(page, 'count');
   assert.match(await screenText(page), />count\nCount is 2\.\n\n>$/);
-  // The held command can be typed again, and its screens come as before.
-  await type(page, 'tide');
-  while (await stateOf(page) === 'paused') await pass(page);
-  assert.deepEqual(await tideLines(page), [...oneToThirty, ...oneToThirty]);
   await close(page);
 });
 
