@@ -442,10 +442,9 @@
     }, runawayDelay);
   }
 
-  // A message of the worker: held while the pager's pause stands (the saves it reports are
-  // kept at once).
-  // An autosave that comes while the screens before it are held is kept at once, with the
-  // transcript as it will be once they are shown, so a reload meanwhile loses no text.
+  // A message of the worker: held while the pager's pause stands, except the saves it
+  // reports. An autosave held so is kept at once, with the transcript as it will be once the
+  // held screens are shown, so that a reload meanwhile loses no text.
   function receive(message) {
     if (!pauseHeld || message.type === 'saves') {
       perform(message);

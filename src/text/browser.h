@@ -24,8 +24,8 @@ constexpr int most_pauses_held = 3;  // so a game that writes without end is hel
 // Wait until the player has passed pauses enough that no more than most_pauses_held stand.
 void browser_wait_for_pauses();
 
-// Called at each performed body line, where a wait sets aside only the engine's calls: bounds
-// what the page holds for the player.
+// Called by the engine before each performed body line, where Asyncify can set the stack
+// aside: bounds what the page holds for the player when a game writes without end.
 inline void bound_pauses_held()
 {
     if (pauses_held > most_pauses_held) browser_wait_for_pauses();
