@@ -61,7 +61,7 @@ globalThis.createNarv({
   // keeps the size of narv.conf.
   narvWaitForInput: () => Promise.resolve({ columns: 79, lines: 1000000000, pauses: 0 }),
   narvPageBreak: () => {},
-  narvWaitForPauses: () => Promise.resolve(0),
+  narvWaitForPauses: () => Promise.resolve({ columns: 79, lines: 1000000000, pauses: 0 }),
   narvClearView: () => {},
   onExit: (status) => {
     flush();

@@ -112,15 +112,14 @@ function answer() {
 }
 
 // Called by the interpreter when it is more than `most` pauses ahead of the player; resolves
-// with the pauses still held once the player has passed enough of them.
+// as a keyboard wait does once the player has passed enough of them.
 function waitForPauses(most) {
   postOutput();
   return new Promise((resolve) => {
     catchUp = () => {
-      const held = pausesPosted - pausesPassed;
-      if (held > most) return;
+      if (pausesPosted - pausesPassed > most) return;
       catchUp = null;
-      resolve(held);
+      resolve(answer());
     };
     catchUp();
   });

@@ -23,8 +23,13 @@ EM_ASYNC_JS(void, narv_wait_for_input, (int single_key, std::int32_t* screen), {
 
 EM_JS(void, narv_page_break, (), { Module.narvPageBreak(); });
 
-// Resolves with the pauses still held, once they are `most` or fewer.
-EM_ASYNC_JS(int, narv_wait_for_pauses, (int most), { return await Module.narvWaitForPauses(most); });
+// As narv_wait_for_input, once no more than `most` pauses stand.
+EM_ASYNC_JS(void, narv_wait_for_pauses, (int most, std::int32_t* screen), {
+    const answer = await Module.narvWaitForPauses(most);
+    HEAP32[screen >> 2] = answer.columns;
+    HEAP32[(screen >> 2) + 1] = answer.lines;
+    HEAP32[(screen >> 2) + 2] = answer.pauses;
+});
 
 EM_JS(void, narv_clear_view, (), { Module.narvClearView(); });
 
@@ -32,14 +37,25 @@ namespace text {
 
 int pauses_held = 0;
 
-void browser_wait_for_keyboard(bool single_key)
+namespace {
+
+// What the page answered at a wait: its screen size, for the writer from the next text on,
+// and the pauses still held.
+void take_answer(const std::int32_t (&screen)[3])
 {
-    std::int32_t screen[3] = {world::settings.screen_width, world::settings.screen_depth, 0};
-    narv_wait_for_input(single_key ? 1 : 0, screen);
     world::settings.screen_width = screen[0];
     world::settings.screen_depth = screen[1];
     world::clamp_screen_size(world::settings);
     pauses_held = screen[2];
+}
+
+}  // namespace
+
+void browser_wait_for_keyboard(bool single_key)
+{
+    std::int32_t screen[3] = {world::settings.screen_width, world::settings.screen_depth, 0};
+    narv_wait_for_input(single_key ? 1 : 0, screen);
+    take_answer(screen);
 }
 
 void browser_page_break()
@@ -52,7 +68,9 @@ void browser_page_break()
 void browser_wait_for_pauses()
 {
     std::fflush(stdout);
-    pauses_held = narv_wait_for_pauses(most_pauses_held);
+    std::int32_t screen[3] = {world::settings.screen_width, world::settings.screen_depth, 0};
+    narv_wait_for_pauses(most_pauses_held, screen);
+    take_answer(screen);
 }
 
 void browser_clear_view()

@@ -21,7 +21,8 @@ void browser_page_break();
 extern int pauses_held;
 constexpr int most_pauses_held = 3;  // so a game that writes without end is held back
 
-// Wait until the player has passed pauses enough that no more than most_pauses_held stand.
+// Wait until the player has passed pauses enough that no more than most_pauses_held stand;
+// the page hands over its screen size as at a keyboard wait.
 void browser_wait_for_pauses();
 
 // Called by the engine before each performed body line, where Asyncify can set the stack
