@@ -4,12 +4,12 @@
 // the autosave and the save directory, and the end of the game.
 //
 // The interpreter waits for the keyboard through Asyncify: its stack is set aside while a
-// promise of this worker is pending, and a posted "input" message resolves it. At the pager's
-// pause it does not wait: the worker posts a "pause", the page holds what follows until the
-// player passes it and then posts "passed"; the interpreter waits only once it is several
-// pauses ahead of the player. That works on
+// promise of this worker is pending, and a posted "input" message resolves it. That works on
 // any static web server; a blocking wait (Atomics.wait) would need a SharedArrayBuffer and so
-// the cross-origin isolation headers that many static hosts cannot send.
+// the cross-origin isolation headers that many static hosts cannot send. At the pager's pause
+// the interpreter does not wait: the worker posts a "pause", the page holds what follows
+// until the player passes it and then posts "passed"; the interpreter waits only once it is
+// several pauses ahead of the player.
 'use strict';
 
 importScripts('narv.js');
