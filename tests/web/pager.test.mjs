@@ -222,5 +222,11 @@ test('Every kind of keyboard wait takes its answer and the game goes on where it
   assert.match(await screenText(page), /Before the game's own pause\.\n[^]*---\[PRESS ENTER\]---\nAfter the game's own pause\.\n\n>$/);
   await type(page, 'count');
   assert.match(await screenText(page), /Count is 4\.\n\n>$/);
+  // A restart confirmed runs the introduction again inside the question's command.
+  await type(page, 'restart');
+  await type(page, 'y');
+  assert.match(await screenText(page), /restart\? >y\n\nRestarting\.\.\.\nWelcome to the lab\.\n[^]*\n\n>$/);
+  await type(page, 'count');
+  assert.match(await screenText(page), /Count is 1\.\n\n>$/);
   await close(page);
 });
