@@ -57,8 +57,11 @@ globalThis.createNarv({
     module.FS.writeFile(name, fs.readFileSync(game));
     if (conf) module.FS.writeFile('narv.conf', fs.readFileSync(conf));
   }],
-  // The keyboard is always ready: the screen keeps the size of narv.conf.
-  narvWaitForInput: () => Promise.resolve({ columns: 79, lines: 1000000000 }),
+  // The keyboard is always ready, and every pause of the pager passed at once: the screen
+  // keeps the size of narv.conf.
+  narvWaitForInput: () => Promise.resolve({ columns: 79, lines: 1000000000, pauses: 0 }),
+  narvPageBreak: () => {},
+  narvWaitForPauses: () => Promise.resolve({ columns: 79, lines: 1000000000, pauses: 0 }),
   narvClearView: () => {},
   onExit: (status) => {
     flush();

@@ -66,6 +66,10 @@
   let draft = '';
   // Lines of a paste, or typed ahead while a command ran, each to run at a command prompt.
   let queued = [];
+  // While the pager's pause stands at the end of the transcript, the worker's messages since
+  // then, kept in order until the player passes it.
+  let pauseHeld = false;
+  let held = [];
   // Said on the status line while nothing else is, once local storage has refused a write.
   let storageNote = '';
   // A worker started with the page when it is to play a game, so the interpreter is ready
@@ -296,13 +300,14 @@
     if (names.includes(chosen)) saveList.value = chosen;
   }
 
-  // Keeps the autosave of the command prompt with the transcript up to it; when the storage
-  // has no room for that much transcript, the game's state with a short one.
-  function keepAutosave(autosave) {
+  // Keeps the autosave of the command prompt with the transcript up to it (`text`, last
+  // cleared at `at`); when the storage has no room for that much transcript, the game's state
+  // with a short one.
+  function keepAutosave(autosave, text = transcriptText, at = clearedAt) {
     const record = (length) => {
-      const cut = Math.max(0, transcriptText.length - length);
-      return { fileName: game.fileName, state: autosave, transcript: transcriptText.slice(cut),
-        clearedAt: clearedAt >= cut ? clearedAt - cut : -1 };
+      const cut = Math.max(0, text.length - length);
+      return { fileName: game.fileName, state: autosave, transcript: text.slice(cut),
+        clearedAt: at >= cut ? at - cut : -1 };
     };
     if (!tryStore(autosaveKey(game.folder), record(keptTranscript))) {
       store(autosaveKey(game.folder), record(shortTranscript));
@@ -383,6 +388,8 @@
     }
     clearTimeout(game && game.watch);
     queued = [];
+    pauseHeld = false;
+    held = [];
   }
 
   // Starts the game file `bytes` under the name `fileName`, in a fresh worker. With `kept`
@@ -435,8 +442,38 @@
     }, runawayDelay);
   }
 
+  // A message of the worker: held while the pager's pause stands, except the saves it
+  // reports. An autosave held so is kept at once, with the transcript as it will be once the
+  // held screens are shown, so that a reload meanwhile loses no text.
   function receive(message) {
+    if (!pauseHeld || message.type === 'saves') {
+      perform(message);
+      return;
+    }
+    held.push(message);
+    if (message.type === 'wait' && message.autosave !== null) keepAutosave(message.autosave, ...heldTranscript());
+  }
+
+  // The transcript and the place of its last clear-screen once the held messages are shown,
+  // as show() and clearView() would leave them.
+  function heldTranscript() {
+    let text = transcriptText;
+    let at = clearedAt;
+    for (const message of held) {
+      if (message.type === 'output') text += message.text;
+      if (message.type !== 'clear') continue;
+      if (text !== '' && !text.endsWith('\n')) text += '\n';
+      at = text.length;
+    }
+    return [text, at];
+  }
+
+  function perform(message) {
     switch (message.type) {
+    case 'pause':
+      pauseHeld = true;
+      waiting(true);
+      break;
     case 'output':
       show(message.text);
       break;
@@ -518,12 +555,21 @@
     sendInput(line + '\n');
   }
 
-  // The pager's pause takes one key; the page sends it a line feed, so nothing the player
-  // pressed reaches the next command.
+  // The pager's pause takes one key, which reaches no command. At a full screen the worker
+  // is told the pause is passed and what it wrote since is shown, up to its next pause; at
+  // the game's own pause the interpreter waits for the key, and the page sends a line feed.
   function continuePause() {
     if (state() !== 'paused') return;
     input.value = '';
-    sendInput('\n');
+    if (pauseHeld) {
+      pauseHeld = false;
+      setState('running');
+      game.worker.postMessage({ type: 'passed' });
+      watch();
+      while (!pauseHeld && held.length > 0) perform(held.shift());
+    } else {
+      sendInput('\n');
+    }
     input.focus();
   }
 

@@ -6,7 +6,10 @@
 // The interpreter waits for the keyboard through Asyncify: its stack is set aside while a
 // promise of this worker is pending, and a posted "input" message resolves it. That works on
 // any static web server; a blocking wait (Atomics.wait) would need a SharedArrayBuffer and so
-// the cross-origin isolation headers that many static hosts cannot send.
+// the cross-origin isolation headers that many static hosts cannot send. At the pager's pause
+// the interpreter does not wait: the worker posts a "pause", the page holds what follows
+// until the player passes it and then posts "passed"; the interpreter waits only once it is
+// several pauses ahead of the player.
 'use strict';
 
 importScripts('narv.js');
@@ -32,6 +35,11 @@ let saveDirectory = '';
 let stdinBytes = [];
 let wakeUp = null;
 let screenSize = { columns: 79, lines: 25 };
+// The pauses posted and those the player has passed; the interpreter's wait for the player
+// to catch up, while it is pending.
+let pausesPosted = 0;
+let pausesPassed = 0;
+let catchUp = null;
 let outputBytes = [];
 const decoder = new TextDecoder();
 // True while a resumed game runs its introduction again: what it writes then is the page's
@@ -94,8 +102,27 @@ function waitForInput(singleKey) {
   }
   const waiting = stdinBytes.length === 0;
   postMessage({ type: 'wait', waiting, singleKey, autosave, saves: currentSaves() });
-  if (!waiting) return Promise.resolve(screenSize);
+  if (!waiting) return Promise.resolve(answer());
   return new Promise((resolve) => { wakeUp = resolve; });
+}
+
+// What a keyboard wait resolves with: the screen size and the pauses not passed.
+function answer() {
+  return { ...screenSize, pauses: pausesPosted - pausesPassed };
+}
+
+// Called by the interpreter when it is more than `most` pauses ahead of the player; resolves
+// as a keyboard wait does once the player has passed enough of them.
+function waitForPauses(most) {
+  postOutput();
+  return new Promise((resolve) => {
+    catchUp = () => {
+      if (pausesPosted - pausesPassed > most) return;
+      catchUp = null;
+      resolve(answer());
+    };
+    catchUp();
+  });
 }
 
 function start(message) {
@@ -129,6 +156,12 @@ function start(message) {
       if (message.resume !== null) FS.writeFile(resumePath, message.resume);
     }],
     narvWaitForInput: waitForInput,
+    narvPageBreak: () => {
+      postOutput();
+      post({ type: 'pause' });
+      pausesPosted += 1;
+    },
+    narvWaitForPauses: waitForPauses,
     narvClearView: () => {
       postOutput();
       post({ type: 'clear' });
@@ -165,8 +198,11 @@ self.onmessage = (event) => {
     if (wakeUp) {
       const resume = wakeUp;
       wakeUp = null;
-      resume(screenSize);
+      resume(answer());
     }
+  } else if (message.type === 'passed') {
+    pausesPassed += 1;
+    if (catchUp) catchUp();
   } else if (message.type === 'size') {
     screenSize = { columns: message.columns, lines: message.lines };
   } else if (message.type === 'save-file') {

@@ -183,10 +183,26 @@ void info()
 }
 
 constexpr meta_command_type meta_commands[] = {
-    {"quit", quit_game}, {"q", quit_game},   {"restart", restart}, {"undo", undo},
-    {"again", again},    {"g", again},       {"save", save},       {"restore", restore},
-    {"info", info},
+    {"quit", meta_command_id::quit},       {"q", meta_command_id::quit},
+    {"restart", meta_command_id::restart}, {"undo", meta_command_id::undo},
+    {"again", meta_command_id::again},     {"g", meta_command_id::again},
+    {"save", meta_command_id::save},       {"restore", meta_command_id::restore},
+    {"info", meta_command_id::info},
 };
+
+// Perform the meta command `id` on the prepared command line.
+void perform(meta_command_id id)
+{
+    switch (id) {
+    case meta_command_id::quit: quit_game(); break;
+    case meta_command_id::restart: restart(); break;
+    case meta_command_id::undo: undo(); break;
+    case meta_command_id::again: again(); break;
+    case meta_command_id::save: save(); break;
+    case meta_command_id::restore: restore(); break;
+    case meta_command_id::info: info(); break;
+    }
+}
 
 }  // namespace
 
@@ -206,7 +222,7 @@ void word_check()
     const char* command = word[wp];
     for (const meta_command_type& meta : meta_commands) {
         if (command_is(command, meta.name)) {
-            meta.perform();
+            perform(meta.id);
             return;
         }
     }

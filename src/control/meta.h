@@ -13,11 +13,15 @@ extern char last_command[world::command_capacity + 1];     // the previous comma
 extern char current_command[world::command_capacity + 1];  // the command line being handled,
                                               // lower-cased; set by the turn loop and "again"
 
-// A meta command: its word and what performs it. A typed word is compared by significance,
-// like every player word, so the commands are tried from the top of the list.
+// What a meta command does; word_check performs it by a switch, so that the browser build's
+// Asyncify sees the questions that quit, restart and restore ask (scripts/web).
+enum class meta_command_id : unsigned char { quit, restart, undo, again, save, restore, info };
+
+// A meta command: its word and what it does. A typed word is compared by significance, like
+// every player word, so the commands are tried from the top of the list.
 struct meta_command_type {
     const char* name;
-    void (*perform)();
+    meta_command_id id;
 };
 
 // The meta commands in the order they are tried.

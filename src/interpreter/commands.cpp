@@ -322,12 +322,15 @@ int cmd_proxy()
 }
 
 constexpr command_type commands[] = {
-    {"look", cmd_look, 1},       {"more", cmd_more, 1},       {"terminate", cmd_terminate, 1},
-    {"endgame", cmd_endgame, 1}, {"override", cmd_override, 1}, {"execute", cmd_execute, 2},
-    {"points", cmd_points, 2},   {"right", cmd_right, 2},     {"centre", cmd_centre, 2},
-    {"write", cmd_write, 1},     {"print", cmd_write, 1},     {"set", cmd_set, 4},
-    {"clear", cmd_clear, 1},     {"ensure", cmd_ensure, 4},   {"travel", cmd_travel, 2},
-    {"move", cmd_move, 4},       {"proxy", cmd_proxy, 1},
+    {"look", command_id::look, 1},           {"more", command_id::more, 1},
+    {"terminate", command_id::terminate, 1}, {"endgame", command_id::endgame, 1},
+    {"override", command_id::override_call, 1}, {"execute", command_id::execute, 2},
+    {"points", command_id::points, 2},       {"right", command_id::right, 2},
+    {"centre", command_id::centre, 2},       {"write", command_id::write, 1},
+    {"print", command_id::write, 1},         {"set", command_id::set, 4},
+    {"clear", command_id::clear, 1},         {"ensure", command_id::ensure, 4},
+    {"travel", command_id::travel, 2},       {"move", command_id::move, 4},
+    {"proxy", command_id::proxy, 1},
 };
 
 }  // namespace
@@ -347,7 +350,25 @@ int perform_command(const command_type* command)
         text::noproprun();
         return body_goes_on;
     }
-    return command->perform();
+    switch (command->id) {
+    case command_id::look: return cmd_look();
+    case command_id::more: return cmd_more();
+    case command_id::terminate: return cmd_terminate();
+    case command_id::endgame: return cmd_endgame();
+    case command_id::override_call: return cmd_override();
+    case command_id::execute: return cmd_execute();
+    case command_id::points: return cmd_points();
+    case command_id::right: return cmd_right();
+    case command_id::centre: return cmd_centre();
+    case command_id::write: return cmd_write();
+    case command_id::set: return cmd_set();
+    case command_id::clear: return cmd_clear();
+    case command_id::ensure: return cmd_ensure();
+    case command_id::travel: return cmd_travel();
+    case command_id::move: return cmd_move();
+    case command_id::proxy: return cmd_proxy();
+    }
+    return body_goes_on;
 }
 
 }  // namespace interpreter

@@ -8,10 +8,18 @@ namespace interpreter {
 // The result of a line after which the body goes on with its next line.
 constexpr int body_goes_on = -1;
 
-// One command: its word, what performs it and the fewest words its line must have.
+// What a command does: one `cmd_` function each, which perform_command calls by a switch. A
+// call through a pointer would hide from the browser build's Asyncify which commands can reach
+// a keyboard wait (scripts/web).
+enum class command_id : unsigned char {
+    look, more, terminate, endgame, override_call, execute, points, right, centre, write, set,
+    clear, ensure, travel, move, proxy,
+};
+
+// One command: its word, what it does and the fewest words its line must have.
 struct command_type {
     const char* name;
-    int (*perform)();
+    command_id id;
     int fewest_words;
 };
 

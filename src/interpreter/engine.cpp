@@ -9,6 +9,9 @@
 #include "interpreter/stack.h"
 #include "loader/game_file.h"
 #include "parser/tokenizer.h"
+#ifdef __EMSCRIPTEN__
+#include "text/browser.h"
+#endif
 #include "text/messages.h"
 #include "values/value.h"
 #include "world/fields.h"
@@ -125,26 +128,25 @@ int break_line()
 }
 
 constexpr block_word_type block_words[] = {
-    {"endif", endif_line, nullptr, false, 1},
-    {"endall", endall_line, nullptr, false, 1},
-    {"else", else_line, nullptr, false, 1},
-    {"if", nullptr, if_line, true, condition_line_words},
-    {"ifstring", nullptr, ifstring_line, true, condition_line_words},
-    {"repeat", nullptr, repeat_line, false, 1},
-    {"until", nullptr, until_line, false, condition_line_words},
-    {"loop", nullptr, loop_line, false, 1},
-    {"endloop", nullptr, endloop_line, false, 1},
-    {"break", nullptr, break_line, false, 1},
+    {"endif", block_word_id::endif, true, false, 1},
+    {"endall", block_word_id::endall, true, false, 1},
+    {"else", block_word_id::else_line, true, false, 1},
+    {"if", block_word_id::if_line, false, true, condition_line_words},
+    {"ifstring", block_word_id::ifstring, false, true, condition_line_words},
+    {"repeat", block_word_id::repeat, false, false, 1},
+    {"until", block_word_id::until, false, false, condition_line_words},
+    {"loop", block_word_id::loop, false, false, 1},
+    {"endloop", block_word_id::endloop, false, false, 1},
+    {"break", block_word_id::break_line, false, false, 1},
 };
 
 // What the first word of a line does. The block words act even on lines that are not
 // performed: they move the levels; "if" and "ifstring" are counted on skipped lines too.
 struct line_word_type {
-    void (*block)() = nullptr;                // a block word
-    int (*perform)() = nullptr;               // a word of the block structure or the loops:
-                                              // the body's result, or body_goes_on
-    const command_type* command = nullptr;    // a command
-    bool opens_block = false;
+    const block_word_type* block_word = nullptr;  // a word of the block structure or the loops
+    bool on_every_line = false;                   // as the block word's, kept here for the
+    bool opens_block = false;                     // test of every line
+    const command_type* command = nullptr;        // a command
 };
 
 // The one table of the words that begin a line, so a line's first word is looked up once.
@@ -154,8 +156,8 @@ world::word_table<line_word_type> make_line_word_index()
     bool added;
     for (const block_word_type& entry : block_words) {
         line_word_type& found = index.enter(entry.name, added);
-        found.block = entry.block;
-        found.perform = entry.perform;
+        found.block_word = &entry;
+        found.on_every_line = entry.on_every_line;
         found.opens_block = entry.opens_block;
     }
     for (const command_type& command : command_list()) {
@@ -171,12 +173,33 @@ const line_word_type* line_word(const char* first_word)
     return index.find(first_word);
 }
 
-// Perform one line whose first word is not a block word; returns the body's result when the
-// line ends the body, else body_goes_on.
+// Move the levels as the block word `id` does on any line.
+void move_levels(block_word_id id)
+{
+    switch (id) {
+    case block_word_id::endif: endif_line(); break;
+    case block_word_id::endall: endall_line(); break;
+    case block_word_id::else_line: else_line(); break;
+    default: break;
+    }
+}
+
+// Perform one line whose first word is not a block word of every line; returns the body's
+// result when the line ends the body, else body_goes_on.
 int perform_line(const line_word_type* found)
 {
-    if (found && found->perform) return found->perform();
-    return perform_command(found ? found->command : nullptr);
+    if (found == nullptr) return perform_command(nullptr);
+    if (found->block_word == nullptr) return perform_command(found->command);
+    switch (found->block_word->id) {
+    case block_word_id::if_line: return if_line();
+    case block_word_id::ifstring: return ifstring_line();
+    case block_word_id::repeat: return repeat_line();
+    case block_word_id::until: return until_line();
+    case block_word_id::loop: return loop_line();
+    case block_word_id::endloop: return endloop_line();
+    case block_word_id::break_line: return break_line();
+    default: return body_goes_on;
+    }
 }
 
 // In the order of `hook` and of `record_function`, so that each is its entry's index.
@@ -243,8 +266,8 @@ int execute(const char* name)
         parser::encapsulate();
         if (word[0] == nullptr) continue;
         const line_word_type* found = line_word(word[0]);
-        if (found && found->block) {
-            found->block();
+        if (found && found->on_every_line) {
+            move_levels(found->block_word->id);
             continue;
         }
         if (current_level != execution_level) {
@@ -252,6 +275,9 @@ int execute(const char* name)
             continue;
         }
         if (line_observer) line_observer(loader::game_tell());
+#ifdef __EMSCRIPTEN__
+        text::bound_pauses_held();
+#endif
         int result = perform_line(found);
         if (result != body_goes_on) return result;
     }

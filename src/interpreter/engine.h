@@ -23,14 +23,20 @@ extern void (*line_observer)(long end_offset);
 // The fewest words of a line that holds a condition: its word and one triple.
 constexpr int condition_line_words = 4;
 
+// What a word of the block structure or the loops does; the engine performs them by a switch,
+// as perform_command does the commands.
+enum class block_word_id : unsigned char {
+    endif, endall, else_line, if_line, ifstring, repeat, until, loop, endloop, break_line,
+};
+
 // A word of the block structure or the loops, which the engine performs itself rather than
 // as a command: its word, what it does and the fewest words its line must have.
 struct block_word_type {
     const char* name;
-    void (*block)();                          // a word that acts on every line, performed or
-                                              // not: it moves the levels; else null
-    int (*perform)();                         // else what a performed line does: the body's
-                                              // result, or body_goes_on
+    block_word_id id;
+    bool on_every_line;                       // acts on every line, performed or not: it moves
+                                              // the levels; else it acts on a performed line,
+                                              // with the body's result or body_goes_on
     bool opens_block;                         // an "if" counted on skipped lines too
     int fewest_words;
 };

@@ -171,11 +171,13 @@ bool pager_due()
     return row + 1 == world::settings.screen_depth - 1;
 }
 
+void pause_full_screen();
+
 void scroll()
 {
     const bool due = pager_due();
     row++;
-    if (due) more();
+    if (due) pause_full_screen();
 }
 
 // The bookkeeping of a line end, once its line feed is in the stream: the chunk emptied, the
@@ -261,6 +263,12 @@ std::string centred_line(const char* text)
     return aligned_line(padding, stripped);
 }
 
+// The pager's prompt, as an aligned line.
+std::string pager_prompt()
+{
+    return centred_line("---[PRESS ENTER]---");
+}
+
 // The markup characters, which end a run of plain text.
 constexpr const char* markup_characters = "<>^~";
 
@@ -340,12 +348,30 @@ void newline()
 
 void more()
 {
-    std::string line = centred_line("---[PRESS ENTER]---");
+    std::string line = pager_prompt();
     write_text(line.c_str());
     line.back() = '\n';  // as its "^" ended it on the screen
     read_key(line);
     row = 0;
 }
+
+namespace {
+
+// The pager at a full screen. In the browser the prompt is written and the page holds what
+// follows it until the player's key, while the program goes on: the writer never waits there,
+// so neither it nor anything that writes is on Asyncify's path to a wait (scripts/web).
+void pause_full_screen()
+{
+#ifdef __EMSCRIPTEN__
+    write_text(pager_prompt().c_str());
+    browser_page_break();
+    row = 0;
+#else
+    more();
+#endif
+}
+
+}  // namespace
 
 void clrscrn()
 {

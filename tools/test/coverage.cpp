@@ -28,7 +28,7 @@ namespace {
 bool is_block_word(const std::string& word)
 {
     for (const interpreter::block_word_type& entry : interpreter::block_word_list())
-        if (entry.block && word == entry.name) return true;
+        if (entry.on_every_line && word == entry.name) return true;
     return false;
 }
 
