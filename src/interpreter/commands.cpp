@@ -49,20 +49,22 @@ std::int32_t wrap(std::int64_t value)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
 }
 
-int cmd_look()
+// The commands. Each stays a function of its own: perform_command's switch calls them, and
+// inlined into it they would make every line pay for the registers of the largest.
+[[gnu::noinline]] int cmd_look()
 {
     frame_guard frame;
     describe_anew();
     return body_goes_on;
 }
 
-int cmd_more()
+[[gnu::noinline]] int cmd_more()
 {
     text::more();
     return body_goes_on;
 }
 
-int cmd_terminate()
+[[gnu::noinline]] int cmd_terminate()
 {
     loader::terminate(loader::exit_normal);
 }
@@ -102,7 +104,7 @@ public:
     endgame_nesting& operator=(const endgame_nesting&) = delete;
 };
 
-int cmd_endgame()
+[[gnu::noinline]] int cmd_endgame()
 {
     for (;;) {
         text::write_text("Please type S to start again, R to restore, U to undo or Q to quit^");
@@ -137,14 +139,14 @@ int cmd_endgame()
     }
 }
 
-int cmd_override()
+[[gnu::noinline]] int cmd_override()
 {
     frame_guard frame;
     if (execute(world::override) == 1 || execute(world::default_function) == 1) return 1;
     return body_goes_on;
 }
 
-int cmd_execute()
+[[gnu::noinline]] int cmd_execute()
 {
     char name[world::function_name_capacity + 1];
     world::copy_field(name, word[1]);
@@ -154,7 +156,7 @@ int cmd_execute()
     return body_goes_on;
 }
 
-int cmd_points()
+[[gnu::noinline]] int cmd_points()
 {
     std::int32_t points = values::read_integer(word[1]);
     std::int32_t& score = world::builtin(world::SCORE);
@@ -167,14 +169,14 @@ int cmd_points()
     return body_goes_on;
 }
 
-int cmd_right()
+[[gnu::noinline]] int cmd_right()
 {
     text::write_right(word[1]);
     text::newline();
     return body_goes_on;
 }
 
-int cmd_centre()
+[[gnu::noinline]] int cmd_centre()
 {
     text::write_centred(word[1]);
     return body_goes_on;
@@ -202,13 +204,13 @@ void write_item(const char* item)
     }
 }
 
-int cmd_write()
+[[gnu::noinline]] int cmd_write()
 {
     for (int index = 1; index < parser::word_slots && word[index] != nullptr; index++) write_item(word[index]);
     return body_goes_on;
 }
 
-int cmd_set()
+[[gnu::noinline]] int cmd_set()
 {
     std::int32_t* cell = values::container_resolve(word[1]);
     if (cell == nullptr) {
@@ -231,13 +233,13 @@ int cmd_set()
     return body_goes_on;
 }
 
-int cmd_clear()
+[[gnu::noinline]] int cmd_clear()
 {
     text::clrscrn();
     return body_goes_on;
 }
 
-int cmd_ensure()
+[[gnu::noinline]] int cmd_ensure()
 {
     std::int32_t bit = world::attribute_resolve(word[3]);
     if (bit == 0) {
@@ -254,7 +256,7 @@ int cmd_ensure()
     return body_goes_on;
 }
 
-int cmd_travel()
+[[gnu::noinline]] int cmd_travel()
 {
     frame_guard frame;
     world::destination = -1;
@@ -270,7 +272,7 @@ int cmd_travel()
     return body_goes_on;
 }
 
-int cmd_move()
+[[gnu::noinline]] int cmd_move()
 {
     std::int32_t number = values::value_of(word[1]);
     world::object_type* moved = world::object_at(number);
@@ -298,7 +300,7 @@ int cmd_move()
     return body_goes_on;
 }
 
-int cmd_proxy()
+[[gnu::noinline]] int cmd_proxy()
 {
     frame_guard frame;
     // The line is built within the line buffer's capacity, leaving room for the closing

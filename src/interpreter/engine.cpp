@@ -143,10 +143,10 @@ constexpr block_word_type block_words[] = {
 // What the first word of a line does. The block words act even on lines that are not
 // performed: they move the levels; "if" and "ifstring" are counted on skipped lines too.
 struct line_word_type {
-    const block_word_type* block_word = nullptr;  // a word of the block structure or the loops
-    bool on_every_line = false;                   // as the block word's, kept here for the
-    bool opens_block = false;                     // test of every line
-    const command_type* command = nullptr;        // a command
+    const command_type* command = nullptr;  // a command; null for a block word
+    block_word_id block{};                  // the block word's, when `command` is null
+    bool on_every_line = false;             // as the block word's, kept here for the test of
+    bool opens_block = false;               // every line
 };
 
 // The one table of the words that begin a line, so a line's first word is looked up once.
@@ -156,7 +156,7 @@ world::word_table<line_word_type> make_line_word_index()
     bool added;
     for (const block_word_type& entry : block_words) {
         line_word_type& found = index.enter(entry.name, added);
-        found.block_word = &entry;
+        found.block = entry.id;
         found.on_every_line = entry.on_every_line;
         found.opens_block = entry.opens_block;
     }
@@ -188,9 +188,9 @@ void move_levels(block_word_id id)
 // result when the line ends the body, else body_goes_on.
 int perform_line(const line_word_type* found)
 {
-    if (found == nullptr) return perform_command(nullptr);
-    if (found->block_word == nullptr) return perform_command(found->command);
-    switch (found->block_word->id) {
+    if (found == nullptr || found->command != nullptr)
+        return perform_command(found ? found->command : nullptr);
+    switch (found->block) {
     case block_word_id::if_line: return if_line();
     case block_word_id::ifstring: return ifstring_line();
     case block_word_id::repeat: return repeat_line();
@@ -267,7 +267,7 @@ int execute(const char* name)
         if (word[0] == nullptr) continue;
         const line_word_type* found = line_word(word[0]);
         if (found && found->on_every_line) {
-            move_levels(found->block_word->id);
+            move_levels(found->block);
             continue;
         }
         if (current_level != execution_level) {
