@@ -126,6 +126,24 @@ test('A reload while a screen is held goes on after the command, with all its te
   await close(page);
 });
 
+test('A resumed game whose introduction fills many screens reaches its prompt', async () => {
+  const page = await smallPage();
+  await open(page, 'index.html?story=fixtures/long_intro.narv');
+  assert.equal(await stateOf(page), 'paused');
+  while (await stateOf(page) === 'paused') await pass(page);
+  assert.equal(await stateOf(page), 'waiting');
+  await type(page, 'count');
+  assert.match(await screenText(page), />count\nCount is 1\.\n\n>$/);
+  // The introduction runs again out of sight, with all its pauses: none of them may hold
+  // the resumed game back.
+  await page.reload();
+  await settled(page);
+  assert.equal(await stateOf(page), 'waiting');
+  await type(page, 'count');
+  assert.match(await screenText(page), />count\nCount is 2\.\n\n>$/);
+  await close(page);
+});
+
 test('A game that writes without end waits once it is a few screens ahead, and the page stays usable', async () => {
   const page = await smallPage();
   // The pauses the worker posts are counted as they reach the page.
