@@ -40,6 +40,8 @@ function writeByte(byte) {
   if (++outputSize >= 65536) flush();
 }
 
+let lastOffer = 0;
+
 const wasm = new WebAssembly.Module(fs.readFileSync(path.join(site, 'narv.wasm')));
 const name = path.basename(game);
 globalThis.createNarv({
@@ -63,6 +65,13 @@ globalThis.createNarv({
   narvPageBreak: () => {},
   narvWaitForPauses: () => Promise.resolve({ columns: 79, lines: 1000000000, pauses: 0 }),
   narvClearView: () => {},
+  // Offered the output every few thousand lines, the page's worker looks at the clock.
+  narvOfferOutput: () => {
+    const now = performance.now();
+    if (now - lastOffer < 100) return;
+    lastOffer = now;
+    flush();
+  },
   onExit: (status) => {
     flush();
     process.exit(status);

@@ -22,8 +22,11 @@ const autosavePath = playDirectory + '/autosave';
 const resumePath = playDirectory + '/resume';
 // While a game is resumed, its introduction runs again without a pause of the pager.
 const resumeDepth = 1000000;
-// Output is posted at every wait, and in pieces of this many bytes while a command runs on.
+// Output is posted at every wait, and while a command runs on in pieces of this many bytes
+// and whenever the interpreter offers it (every few thousand lines) this many milliseconds
+// after the last post, so that what a long command wrote before it runs on silently is shown.
 const outputPiece = 4096;
+const outputDelay = 100;
 
 // The interpreter's code is compiled as soon as the worker starts, while the page may still
 // be fetching the game file.
@@ -41,6 +44,7 @@ let pausesPosted = 0;
 let pausesPassed = 0;
 let catchUp = null;
 let outputBytes = [];
+let lastOutput = 0;
 const decoder = new TextDecoder();
 // True while a resumed game runs its introduction again: what it writes then is the page's
 // transcript already, and is dropped once the first command prompt has the restored game.
@@ -56,6 +60,7 @@ function post(message) {
 }
 
 function postOutput() {
+  lastOutput = performance.now();
   if (outputBytes.length === 0) return;
   const text = decoder.decode(new Uint8Array(outputBytes), { stream: true });
   outputBytes = [];
@@ -165,6 +170,9 @@ function start(message) {
     narvClearView: () => {
       postOutput();
       post({ type: 'clear' });
+    },
+    narvOfferOutput: () => {
+      if (performance.now() - lastOutput >= outputDelay) postOutput();
     },
     onExit: (status) => {
       postOutput();

@@ -276,7 +276,7 @@ int execute(const char* name)
         }
         if (line_observer) line_observer(loader::game_tell());
 #ifdef __EMSCRIPTEN__
-        text::bound_pauses_held();
+        text::before_body_line();
 #endif
         int result = perform_line(found);
         if (result != body_goes_on) return result;

@@ -1,6 +1,7 @@
-// browser.cpp: the web page's side of the keyboard, the pager's pauses, the screen size and
-// clear-screen, through functions of the page (Module.narvWaitForInput, narvPageBreak,
-// narvWaitForPauses, narvClearView). Empty in the console program.
+// browser.cpp: the web page's side of the keyboard, the pager's pauses, the screen size,
+// clear-screen and the output of a long command, through functions of the page
+// (Module.narvWaitForInput, narvPageBreak, narvWaitForPauses, narvClearView,
+// narvOfferOutput). Empty in the console program.
 #include "text/browser.h"
 
 #ifdef __EMSCRIPTEN__
@@ -33,9 +34,13 @@ EM_ASYNC_JS(void, narv_wait_for_pauses, (int most, std::int32_t* screen), {
 
 EM_JS(void, narv_clear_view, (), { Module.narvClearView(); });
 
+// A plain call, not a wait: the engine's hot path must stay off Asyncify's path to one.
+EM_JS(void, narv_offer_output, (), { Module.narvOfferOutput(); });
+
 namespace text {
 
 int pauses_held = 0;
+int lines_until_offer = lines_between_offers;
 
 namespace {
 
@@ -77,6 +82,13 @@ void browser_clear_view()
 {
     std::fflush(stdout);
     narv_clear_view();
+}
+
+void browser_offer_output()
+{
+    lines_until_offer = lines_between_offers;
+    std::fflush(stdout);
+    narv_offer_output();
 }
 
 }  // namespace text

@@ -1,5 +1,6 @@
 // browser.h: what the web page's interpreter asks of the page: the keyboard wait, the pager's
-// pauses, the screen size that follows the window, and clearing the page's view. The console
+// pauses, the screen size that follows the window, clearing the page's view, and showing
+// what a long command wrote while it runs. The console
 // program never calls these.
 #pragma once
 
@@ -25,11 +26,22 @@ constexpr int most_pauses_held = 3;  // so a game that writes without end is hel
 // the page hands over its screen size as at a keyboard wait.
 void browser_wait_for_pauses();
 
+// The body lines still to be performed before the page is next offered the output pending.
+extern int lines_until_offer;
+constexpr int lines_between_offers = 4096;  // about a millisecond of lines
+
+// Standard output is flushed and the page offered what it has not shown: it shows it when a
+// while has passed since it last did, so that a command running on for long shows what it
+// wrote before. Never waits.
+void browser_offer_output();
+
 // Called by the engine before each performed body line, where Asyncify can set the stack
-// aside: bounds what the page holds for the player when a game writes without end.
-inline void bound_pauses_held()
+// aside: bounds what the page holds for the player when a game writes without end, and
+// every few thousand lines offers the page the output pending.
+inline void before_body_line()
 {
     if (pauses_held > most_pauses_held) browser_wait_for_pauses();
+    if (--lines_until_offer == 0) browser_offer_output();
 }
 
 // Standard output is flushed, then the page is told to clear its view: the page, not a run

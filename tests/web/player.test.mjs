@@ -36,13 +36,19 @@ async function reportedSize(page) {
   return { columns: Number(found[1]), lines: Number(found[2]) };
 }
 
-test('A command that never ends is offered to be stopped, and the game resumes from its autosave', async () => {
+test('A command that never ends shows what it wrote, is offered to be stopped, and the game resumes from its autosave', async () => {
   const page = await newPage();
   await open(page, lab);
   await type(page, 'count');
   await type(page, 'count');
-  await page.type('#input', 'spin');
+  // The line written before the loop is on the screen while the game runs on, before the
+  // page offers to stop it.
+  await page.type('#input', 'stall');
   await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('transcript').textContent.includes('The kettle starts to hum.'),
+    { timeout: 20000 });
+  assert.equal(await page.$eval('#stop-game', (button) => button.hidden), true);
+  assert.equal(await stateOf(page), 'running');
   await page.waitForSelector('#stop-game:not([hidden])', { timeout: 20000 });
   assert.match(await statusText(page), /^The game has run for 5 seconds without waiting for you\.$/);
   // The page answers meanwhile: the menu opens and closes.
@@ -58,8 +64,8 @@ test('A command that never ends is offered to be stopped, and the game resumes f
   await page.click('#resume-game');
   await settled(page);
   assert.equal(await focused(page), 'input');
-  // The transcript is back as it was at the prompt before "spin", and the count goes on.
-  assert.doesNotMatch(await screenText(page), /spin/);
+  // The transcript is back as it was at the prompt before "stall", and the count goes on.
+  assert.doesNotMatch(await screenText(page), /stall|kettle/);
   await type(page, 'count');
   assert.deepEqual(await counts(page), [1, 2, 3]);
 
