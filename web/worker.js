@@ -22,9 +22,10 @@ const autosavePath = playDirectory + '/autosave';
 const resumePath = playDirectory + '/resume';
 // While a game is resumed, its introduction runs again without a pause of the pager.
 const resumeDepth = 1000000;
-// Output is posted at every wait, and while a command runs on in pieces of this many bytes
-// and whenever the interpreter offers it (every few thousand lines) this many milliseconds
-// after the last post, so that what a long command wrote before it runs on silently is shown.
+// Output is posted at every wait. While a command runs on, it is posted in pieces of this many
+// bytes, and when the interpreter offers it (every few thousand lines) once this many
+// milliseconds have passed since the last post: a command that writes and then runs on
+// without writing shows what it wrote.
 const outputPiece = 4096;
 const outputDelay = 100;
 

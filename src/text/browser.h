@@ -1,7 +1,6 @@
 // browser.h: what the web page's interpreter asks of the page: the keyboard wait, the pager's
 // pauses, the screen size that follows the window, clearing the page's view, and showing
-// what a long command wrote while it runs. The console
-// program never calls these.
+// what a long command wrote while it runs. The console program never calls these.
 #pragma once
 
 namespace text {
@@ -28,7 +27,7 @@ void browser_wait_for_pauses();
 
 // The body lines still to be performed before the page is next offered the output pending.
 extern int lines_until_offer;
-constexpr int lines_between_offers = 4096;  // about a millisecond of lines
+constexpr int lines_between_offers = 4096;  // well under a millisecond of plain lines
 
 // Standard output is flushed and the page offered what it has not shown: it shows it when a
 // while has passed since it last did, so that a command running on for long shows what it
