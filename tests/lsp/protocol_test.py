@@ -72,20 +72,28 @@ class Framing(unittest.TestCase):
                 self.assertEqual(server.close_and_wait(), 0)
 
     def test_a_header_too_long_is_answered_before_it_ends_and_reading_goes_on(self):
+        # Each header is too long; its body, when a line that fits gives its length, is dropped
+        # with it, and the request after it is answered.
+        long_line = b"X-Note: " + b"x" * (9 * 1024) + b"\r\n"
         cases = [
-            ("a line without an end", b"x" * (100 * 1024)),
-            ("a line over 8 KiB", b"X-Note: " + b"x" * (9 * 1024) + b"\r\n"),
-            ("forty lines", b"X-Note: x\r\n" * 40),
+            ("a line without an end", b"x" * (100 * 1024), b"more of it\r\n\r\n"),
+            ("a line over 8 KiB", long_line, b"\r\n"),
+            ("a line over 8 KiB, then the length", long_line + b"Content-Length: 2\r\n", b"\r\n{}"),
+            ("the length, then a line over 8 KiB", b"Content-Length: 2\r\n" + long_line, b"\r\n{}"),
+            ("forty lines", b"X-Note: x\r\n" * 40, b"\r\n"),
+            ("forty lines with the length among them",
+             b"X-Note: x\r\n" * 20 + b"content-length: 10\r\n" + b"X-Note: x\r\n" * 20, b"\r\n{\"id\": 99}"),
         ]
-        for name, header in cases:
+        for name, header, rest in cases:
             with self.subTest(name):
                 server = Server(SERVER)
                 server.send_bytes(header)
                 error, _ = server.wait(lambda m: "error" in m)
                 self.assertEqual((error["error"]["code"], error["id"]), (-32700, None))
-                # The rest of the block is dropped; the message after it is served.
-                server.send_bytes(b"more of it\r\n\r\n")
-                self.assertEqual(server.close_and_wait(), 0)
+                server.send_bytes(rest)
+                self.assertIn("result", server.request("shutdown"))
+                server.notify("exit", None)
+                self.assertEqual(server.finish(), 0)
 
     def test_endless_input_without_a_line_end_is_held_in_bounded_memory(self):
         server = Server(SERVER)

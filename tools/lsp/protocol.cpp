@@ -19,44 +19,11 @@ std::string input;                            // bytes read and not yet taken as
 bool input_ended = false;                     // standard input reached its end
 std::size_t discarding = 0;                   // bytes still to drop of a message too long
 bool skipping_header = false;                 // dropping a header block too long, to its end
+bool skipping_line = false;                   // of that block, dropping a line too long
+long long skipped_length = -1;                // of that block, the Content-Length its lines
+                                              // that fit gave, for the body to drop after it
 
 constexpr std::string_view header_end = "\r\n\r\n";
-
-// Drop what is left of a message or a header block too long to keep, as far as it has
-// arrived. Of a header block only the bytes that may begin its end are kept.
-void drop_discarded()
-{
-    std::size_t dropped = std::min(discarding, input.size());
-    input.erase(0, dropped);
-    discarding -= dropped;
-    if (!skipping_header) return;
-    std::size_t end = input.find(header_end);
-    if (end != std::string::npos) {
-        input.erase(0, end + header_end.size());
-        skipping_header = false;
-    } else if (input.size() >= header_end.size()) {
-        input.erase(0, input.size() - (header_end.size() - 1));
-    }
-}
-
-// True when the header block at the front of the input, as far as it has arrived, keeps to
-// header_line_capacity and header_lines_capacity.
-bool header_fits()
-{
-    std::size_t limit = header_lines_capacity * (header_line_capacity + 2) + 2;
-    std::string_view header(input.data(), std::min(input.size(), limit));
-    std::size_t end = header.find(header_end);
-    if (end != std::string::npos) header = header.substr(0, end);
-    std::size_t lines = 0;
-    for (std::size_t start = 0;; lines++) {
-        std::size_t line_end = header.find("\r\n", start);
-        std::size_t length = (line_end == std::string::npos ? header.size() : line_end) - start;
-        if (line_end == std::string::npos && header.ends_with('\r')) length--;  // its end arriving
-        if (length > header_line_capacity || (length > 0 && lines >= header_lines_capacity)) return false;
-        if (line_end == std::string::npos) return true;
-        start = line_end + 2;
-    }
-}
 
 // The value of the Content-Length field of a header block, or -1 when it has none that is
 // a plain decimal number.
@@ -83,6 +50,71 @@ long long content_length(const std::string& header)
         return value;
     }
     return -1;
+}
+
+// Take the lines of a header block too long to keep, as far as they have arrived, noting the
+// Content-Length of a line that fits; true at the block's blank line. A line too long is
+// dropped as it arrives (but for a last '\r', which may begin its end), so what is held stays
+// within a line.
+bool skip_header_lines()
+{
+    std::size_t start = 0;  // of the line not yet taken; the lines before it are erased at once
+    for (;;) {
+        std::size_t end = input.find("\r\n", start);
+        if (end == std::string::npos) {
+            if (input.size() - start > header_line_capacity + 1) {
+                skipping_line = true;
+                start = input.size() - 1;
+            }
+            input.erase(0, start);
+            return false;
+        }
+        std::string_view line(input.data() + start, end - start);
+        start = end + 2;
+        if (skipping_line || line.size() > header_line_capacity) {
+            skipping_line = false;
+            continue;
+        }
+        if (line.empty()) {
+            input.erase(0, start);
+            return true;
+        }
+        if (long long length = content_length(std::string(line)); length >= 0) skipped_length = length;
+    }
+}
+
+// Drop what is left of a message too long to keep, and of a header block too long to keep
+// with the body its Content-Length gives, as far as they have arrived, so that reading goes on
+// at the next message.
+void drop_discarded()
+{
+    for (;;) {
+        std::size_t dropped = std::min(discarding, input.size());
+        input.erase(0, dropped);
+        discarding -= dropped;
+        if (discarding > 0 || !skipping_header || !skip_header_lines()) return;
+        skipping_header = false;
+        if (skipped_length > 0) discarding = static_cast<std::size_t>(skipped_length);
+    }
+}
+
+// True when the header block at the front of the input, as far as it has arrived, keeps to
+// header_line_capacity and header_lines_capacity.
+bool header_fits()
+{
+    std::size_t limit = header_lines_capacity * (header_line_capacity + 2) + 2;
+    std::string_view header(input.data(), std::min(input.size(), limit));
+    std::size_t end = header.find(header_end);
+    if (end != std::string::npos) header = header.substr(0, end);
+    std::size_t lines = 0;
+    for (std::size_t start = 0;; lines++) {
+        std::size_t line_end = header.find("\r\n", start);
+        std::size_t length = (line_end == std::string::npos ? header.size() : line_end) - start;
+        if (line_end == std::string::npos && header.ends_with('\r')) length--;  // its end arriving
+        if (length > header_line_capacity || (length > 0 && lines >= header_lines_capacity)) return false;
+        if (line_end == std::string::npos) return true;
+        start = line_end + 2;
+    }
 }
 
 }  // namespace
@@ -131,6 +163,7 @@ frame read_frame()
     if (discarding > 0 || skipping_header) return taken;
     if (!header_fits()) {
         skipping_header = true;
+        skipped_length = -1;
         drop_discarded();
         taken.status = frame_status::header_too_long;
         return taken;
