@@ -16,6 +16,7 @@
 #include "values/value.h"
 #include "world/fields.h"
 #include "world/keywords.h"
+#include "world/order.h"
 #include "world/world.h"
 
 namespace interpreter {
@@ -222,16 +223,11 @@ constexpr record_function_type record_functions[] = {
     {record_function::eachturn, "eachturn"},
 };
 
-constexpr bool hooks_in_order()
-{
-    for (std::size_t index = 0; index < std::size(hooks); index++)
-        if (static_cast<std::size_t>(hooks[index].which) != index) return false;
-    for (std::size_t index = 0; index < std::size(record_functions); index++)
-        if (static_cast<std::size_t>(record_functions[index].which) != index) return false;
-    return std::size(hooks) == static_cast<std::size_t>(hook::after_look) + 1 &&
-           std::size(record_functions) == static_cast<std::size_t>(record_function::eachturn) + 1;
-}
-static_assert(hooks_in_order(), "one name for every hook and record function, in their order");
+static_assert(world::in_enumeration_order(hooks, &hook_type::which, hook::after_look),
+              "one name for every hook, in their order");
+static_assert(world::in_enumeration_order(record_functions, &record_function_type::which,
+                                          record_function::eachturn),
+              "one part for every record function, in their order");
 
 }  // namespace
 

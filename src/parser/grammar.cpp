@@ -13,6 +13,7 @@
 #include "text/writer.h"
 #include "values/value.h"
 #include "world/fields.h"
+#include "world/order.h"
 #include "world/world.h"
 
 namespace parser {
@@ -31,13 +32,9 @@ constexpr action_function_type action_functions[] = {
     {action_function::fallback, "+default_"},
 };
 
-constexpr bool action_functions_in_order()
-{
-    for (std::size_t index = 0; index < std::size(action_functions); index++)
-        if (static_cast<std::size_t>(action_functions[index].which) != index) return false;
-    return std::size(action_functions) == static_cast<std::size_t>(action_function::fallback) + 1;
-}
-static_assert(action_functions_in_order(), "one prefix for every action function, in their order");
+static_assert(world::in_enumeration_order(action_functions, &action_function_type::which,
+                                          action_function::fallback),
+              "one prefix for every action function, in their order");
 
 const char* label_of(std::int32_t number)
 {

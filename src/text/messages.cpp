@@ -9,6 +9,7 @@
 
 #include "parser/tokenizer.h"
 #include "text/writer.h"
+#include "world/order.h"
 #include "world/world.h"
 
 namespace text {
@@ -39,13 +40,8 @@ constexpr kind_code codes[] = {
     {message_kind::run_time_error, "run-time-error"},
 };
 
-constexpr bool codes_in_kind_order()
-{
-    for (std::size_t index = 0; index < std::size(codes); index++)
-        if (static_cast<std::size_t>(codes[index].kind) != index) return false;
-    return std::size(codes) == static_cast<std::size_t>(message_kind::run_time_error) + 1;
-}
-static_assert(codes_in_kind_order(), "one code for every message kind, in the order of the kinds");
+static_assert(world::in_enumeration_order(codes, &kind_code::kind, message_kind::run_time_error),
+              "one code for every message kind, in the order of the kinds");
 
 constexpr std::size_t message_capacity = 1024;  // characters of one formatted message
 char error_buffer[message_capacity + 1];        // where a message is formatted before it is written
