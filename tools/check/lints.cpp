@@ -18,16 +18,6 @@
 
 namespace check {
 
-finding warning_at(span where, const std::string& code, const std::string& text)
-{
-    finding found;
-    found.where = where;
-    found.kind = severity::warning;
-    found.code = code;
-    found.text = text;
-    return found;
-}
-
 namespace {
 
 // The function records named on the header of `span`.
@@ -42,14 +32,6 @@ const std::vector<world::function_type*>& functions_of(const function_span& body
 long last_body_line(const function_span& body)
 {
     return body.closed ? body.last - 1 : body.last;
-}
-
-// A finding of what certainly goes wrong whenever the line runs.
-finding error_at(span where, const std::string& code, const std::string& text)
-{
-    finding found = warning_at(where, code, text);
-    found.kind = severity::error;
-    return found;
 }
 
 // A word that "write" shows as an object's label: an object reference (a label, a noun cell,
@@ -71,16 +53,17 @@ std::string replaced(long line, std::size_t start, std::size_t end, const std::s
 void check_brace_item(long line, std::size_t index, const std::vector<word_place>& places)
 {
     const auto& words = lines[line].words;
-    finding found = error_at(word_span(line, index), "write-brace-item",
-                             "\"" + words[index] + "\" is written as it stands: a text macro follows its "
-                             "reference with no blank between them");
-    if (index >= 2 && !places[index - 1].quoted && !places[index].quoted && is_bare_reference(words[index - 1])) {
-        found.text = "\"" + words[index] + "\" is written as it stands and \"" + words[index - 1] +
-                     "\" as a label: a text macro follows its reference with no blank (\"" +
-                     words[index - 1] + words[index] + "\")";
-        found.fix = replaced(line, places[index - 1].end, places[index].start, "");
-    }
-    report(std::move(found));
+    span where = word_span(line, index);
+    if (index >= 2 && !places[index - 1].quoted && !places[index].quoted && is_bare_reference(words[index - 1]))
+        error(where, "write-brace-item",
+              "\"" + words[index] + "\" is written as it stands and \"" + words[index - 1] +
+                  "\" as a label: a text macro follows its reference with no blank (\"" +
+                  words[index - 1] + words[index] + "\")",
+              {}, replaced(line, places[index - 1].end, places[index].start, ""));
+    else
+        error(where, "write-brace-item",
+              "\"" + words[index] + "\" is written as it stands: a text macro follows its "
+              "reference with no blank between them");
 }
 
 // True when the item at `index` stands inside a sentence of the text around it: after a
@@ -115,15 +98,14 @@ void check_write_items(long line)
         if (item[0] == '{' && !places[index].quoted) {
             check_brace_item(line, index, places);
         } else if (item == "$integer") {
-            report(error_at(word_span(line, index), "write-integer",
-                            "\"write\" shows \"$integer\" as the word itself, not the number the player "
-                            "typed: set a variable to it (\"set NAME = $integer\") and write the variable"));
+            error(word_span(line, index), "write-integer",
+                  "\"write\" shows \"$integer\" as the word itself, not the number the player "
+                  "typed: set a variable to it (\"set NAME = $integer\") and write the variable");
         } else if (!places[index].quoted && is_bare_reference(item) && in_sentence(line, index, places)) {
-            finding found = warning_at(word_span(line, index), "write-bare-reference",
-                                       "\"" + item + "\" is written as the label of the object it names, not as its "
-                                       "name: write \"" + item + "{the}\" for the name with its article");
-            found.fix = replaced(line, places[index].start, places[index].end, item + "{the}");
-            report(std::move(found));
+            warning(word_span(line, index), "write-bare-reference",
+                    "\"" + item + "\" is written as the label of the object it names, not as its "
+                    "name: write \"" + item + "{the}\" for the name with its article",
+                    {}, replaced(line, places[index].start, places[index].end, item + "{the}"));
         }
     }
 }
@@ -150,9 +132,9 @@ void check_noun2(const function_span& body)
         const auto& words = lines[line].words;
         for (std::size_t index = 0; index < words.size(); index++) {
             if (!names_noun2(words[index])) continue;
-            report(warning_at(word_span(line, index), "noun2-in-one-object-action",
-                              "\"noun2\" is always 0 here: no statement of the action \"" + action +
-                                  "\" has a second object position, so only noun1 is set"));
+            warning(word_span(line, index), "noun2-in-one-object-action",
+                    "\"noun2\" is always 0 here: no statement of the action \"" + action +
+                        "\" has a second object position, so only noun1 is set");
             break;
         }
     }
@@ -170,18 +152,20 @@ void check_quotes(long line)
     std::string text = text_of(line);
     std::size_t first = text.find('"'), last = text.rfind('"');
     std::size_t inner_first = text.find('"', first + 1);
-    finding found = warning_at(word_span(line, index), "quote-in-word",
-                               "a double quote inside a text ends the text there and begins another word, so "
-                               "the line holds other words than it seems; write \"~\" for a double quote in a text");
+    span where = word_span(line, index);
+    std::string fix;
     if (inner_first < last) {
         std::size_t inner_last = text.rfind('"', last - 1);
-        found.where.column = static_cast<int>(inner_first) + 1;
-        found.where.end = static_cast<int>(inner_last) + 2;
+        where.column = static_cast<int>(inner_first) + 1;
+        where.end = static_cast<int>(inner_last) + 2;
         for (std::size_t at = inner_first; at <= inner_last; at++)
             if (text[at] == '"') text[at] = '~';
-        found.fix = text;
+        fix = text;
     }
-    report(std::move(found));
+    warning(where, "quote-in-word",
+            "a double quote inside a text ends the text there and begins another word, so "
+            "the line holds other words than it seems; write \"~\" for a double quote in a text",
+            {}, fix);
 }
 
 // A text of a record cut at its capacity: name what is lost.
@@ -197,8 +181,9 @@ void check_capacity(long line, std::size_t index, int capacity, const std::strin
     }
     std::string lost = text.substr(static_cast<std::size_t>(capacity));
     if (lost.size() > 40) lost = lost.substr(0, 36) + " ...";
-    report(warning_at(where, code, what + " has " + std::to_string(text.size()) + " characters and only the first " +
-                                       std::to_string(capacity) + " are kept: \"" + lost + "\" is cut"));
+    warning(where, code.c_str(),
+            what + " has " + std::to_string(text.size()) + " characters and only the first " +
+                std::to_string(capacity) + " are kept: \"" + lost + "\" is cut");
 }
 
 // A "long" or "short" text of several words written without double quotes: only one is kept.
@@ -209,14 +194,14 @@ void check_unquoted_text(long line, std::size_t kept)
     const std::vector<word_place>& places = word_places(line);
     for (std::size_t index = kept; index < places.size(); index++)
         if (places[index].quoted) return;
-    finding found = warning_at(word_span(line, kept + 1, words.size() - 1), "unquoted-text",
-                               "\"" + words[0] + "\" keeps only the word \"" + words[kept] +
-                                   "\"; the words after it are ignored: put the whole text in double quotes");
     std::string text = text_of(line);
-    found.fix = text.substr(0, places[kept].start) + "\"" +
+    warning(word_span(line, kept + 1, words.size() - 1), "unquoted-text",
+            "\"" + words[0] + "\" keeps only the word \"" + words[kept] +
+                "\"; the words after it are ignored: put the whole text in double quotes",
+            {},
+            text.substr(0, places[kept].start) + "\"" +
                 text.substr(places[kept].start, places.back().end - places[kept].start) + "\"" +
-                text.substr(places.back().end);
-    report(std::move(found));
+                text.substr(places.back().end));
 }
 
 void check_record_texts(long line)
@@ -341,15 +326,16 @@ void check_last_text(const function_span& body)
         for (const auto& [name, action] : names) dropped = dropped && text_dropped(name, action, how);
         if (!dropped) continue;
         const std::vector<word_place>& places = word_places(line);
-        finding found = warning_at(word_span(line, index), "last-text-no-caret",
-                                   "this text does not end with \"^\" and nothing is written after it, so it "
-                                   "waits for a line end that never comes and the prompt drops it");
+        std::string fix;
         if (index < places.size()) {
             const word_place& place = places[index];
-            found.fix = place.quoted ? replaced(line, place.end - 1, place.end - 1, "^")
-                                     : replaced(line, place.end, place.end, " \"^\"");
+            fix = place.quoted ? replaced(line, place.end - 1, place.end - 1, "^")
+                               : replaced(line, place.end, place.end, " \"^\"");
         }
-        report(std::move(found));
+        warning(word_span(line, index), "last-text-no-caret",
+                "this text does not end with \"^\" and nothing is written after it, so it "
+                "waits for a line end that never comes and the prompt drops it",
+                {}, fix);
     }
 }
 

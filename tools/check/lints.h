@@ -11,9 +11,6 @@
 
 namespace check {
 
-// A warning at `where` with its code and text, to be reported (or made an error).
-finding warning_at(span where, const std::string& code, const std::string& text);
-
 // The action that function `name` belongs to: A for "+before_A", "+A", "+after_A",
 // "+default_A" and a specific function "A_..." of an action A of the grammar; empty for any
 // other function.

@@ -88,11 +88,6 @@ std::string label_of(int number)
     return world::object[number]->label;
 }
 
-void add_note(finding& found, span where, const std::string& text)
-{
-    found.notes.push_back(note{where, text});
-}
-
 // The span of the word of its header line that names `function` (the whole header line when
 // no word spells the name out); a line of 0 when the header is unknown.
 span header_word(const world::function_type* function)
@@ -218,9 +213,9 @@ void report_duplicate_exit(long line, int record, int direction)
                            ? "\"" + words[0] + " nowhere\" does not remove the exit declared before it, which stays"
                            : "\"" + words[0] + "\" is declared again for \"" + label_of(record) +
                                  "\": this exit to \"" + words[1] + "\" replaces the one declared before it";
-    finding found = warning_at(word_span(line, 0, 1), "duplicate-exit", text);
-    add_note(found, word_span(first, 0, 1), "the first \"" + words[0] + "\" of \"" + label_of(record) + "\"");
-    report(std::move(found));
+    warning(word_span(line, 0, 1), "duplicate-exit", text,
+            {note{word_span(first, 0, 1),
+                  "the first \"" + words[0] + "\" of \"" + label_of(record) + "\""}});
 }
 
 // The declarations: where each record and exit is declared, and exits declared twice.
@@ -340,14 +335,17 @@ void check_unreachable_locations()
         for (const interpreter::record_function_type& record : interpreter::record_function_list())
             functions = functions || function_exists(interpreter::record_function_name(record.which, label.c_str()));
         if (!has_exit(number) && !functions && entry[number].first == 0) continue;
-        finding found = warning_at(word_span(facts.declared[number], 1), "unreachable-location",
-                                   "the player can never reach the location \"" + label + "\": no exit from a "
-                                   "place they can reach leads into it, and no \"move\" or \"set\" of the player does");
+        std::vector<note> notes;
         auto [from, direction] = entry[number];
         if (from != 0 && facts.exit_lines[from][direction] != 0)
-            add_note(found, word_span(facts.exit_lines[from][direction], 0, 1),
-                     "the exit into it from \"" + label_of(from) + "\", which the player cannot reach either");
-        report(std::move(found));
+            notes.push_back(note{word_span(facts.exit_lines[from][direction], 0, 1),
+                                 "the exit into it from \"" + label_of(from) +
+                                     "\", which the player cannot reach either"});
+        warning(word_span(facts.declared[number], 1), "unreachable-location",
+                "the player can never reach the location \"" + label +
+                    "\": no exit from a place they can reach leads into it, and no \"move\" or "
+                    "\"set\" of the player does",
+                notes);
     }
 }
 
@@ -362,10 +360,11 @@ void check_untravelled_exits()
             long line = facts.exit_lines[number][direction];
             if (line == 0 || facts.travelled[direction] || world::object[number]->element[direction] == 0) continue;
             const std::string& name = words_of(line)[0];
-            report(warning_at(word_span(line, 0), "exit-no-grammar",
-                              "no function has \"travel " + name + "\", so no command can take this exit of \"" +
-                                  label_of(number) + "\": declare a grammar statement for \"" + name +
-                                  "\" whose function travels it"));
+            warning(word_span(line, 0), "exit-no-grammar",
+                    "no function has \"travel " + name +
+                        "\", so no command can take this exit of \"" + label_of(number) +
+                        "\": declare a grammar statement for \"" + name +
+                        "\" whose function travels it");
         }
     }
 }
@@ -399,15 +398,16 @@ void check_objects_never_in_play()
     for (int number = 1; number <= world::objects; number++) {
         if (!relied[number] || !never_in_play(number)) continue;
         std::string label = label_of(number);
-        finding found = warning_at(word_span(facts.declared[number], 1), "object-never-in-play",
-                                   "the object \"" + label + "\" starts nowhere and nothing brings it into play "
-                                   "(no \"move " + label + "\" or \"set " + label + "(parent)\"), so the player can "
-                                   "never name it");
+        std::vector<note> notes;
         span header = header_word(relied[number]);
         if (header.line != 0)
-            add_note(found, header, "\"" + std::string(relied[number]->name) + "\" runs only for an object the "
-                                    "player names");
-        report(std::move(found));
+            notes.push_back(note{header, "\"" + std::string(relied[number]->name) +
+                                             "\" runs only for an object the player names"});
+        warning(word_span(facts.declared[number], 1), "object-never-in-play",
+                "the object \"" + label +
+                    "\" starts nowhere and nothing brings it into play (no \"move " + label +
+                    "\" or \"set " + label + "(parent)\"), so the player can never name it",
+                notes);
     }
 }
 
@@ -422,9 +422,10 @@ void check_eachturn_places()
         if (function->name != name) continue;
         span header = header_word(function);
         if (header.line == 0) continue;
-        report(warning_at(header, "eachturn-never-runs",
-                          "\"" + name + "\" runs only while the player is inside \"" + label +
-                              "\", and nothing puts the player there: per-turn functions run for the player's place"));
+        warning(header, "eachturn-never-runs",
+                "\"" + name + "\" runs only while the player is inside \"" + label +
+                    "\", and nothing puts the player there: per-turn functions run for the "
+                    "player's place");
     }
 }
 
@@ -544,10 +545,12 @@ void check_function_ends()
             else
                 break;
             span where = body.closed ? span{body.last, 1, 2} : span{body.header, 0, 0};
-            finding ending = warning_at(where, "function-end-reachable",
-                                        text + "; end the body with \"break false\" where the game should go on");
-            if (body.closed) add_note(ending, header_word(function), "the function begins here");
-            report(std::move(ending));
+            std::vector<note> notes;
+            if (body.closed)
+                notes.push_back(note{header_word(function), "the function begins here"});
+            warning(where, "function-end-reachable",
+                    text + "; end the body with \"break false\" where the game should go on",
+                    notes);
             break;
         }
     }
@@ -594,19 +597,18 @@ void check_hidden_names(const std::unordered_map<std::string, long>& filters,
             if (filter != filters.end() || synonym == synonyms.end()) continue;
             const auto& words = words_of(synonym->second);
             if (names.count(significant(words[2]))) continue;
-            finding found = warning_at(word_span(declared, index), "synonym-hides-name",
-                                       "the synonym turns every \"" + words[1] + "\" the player types into \"" +
-                                           words[2] + "\", so the name \"" + name->name + "\" never names \"" +
-                                           label_of(number) + "\"");
-            add_note(found, word_span(synonym->second, 1, 2), "the synonym");
-            report(std::move(found));
+            warning(word_span(declared, index), "synonym-hides-name",
+                    "the synonym turns every \"" + words[1] + "\" the player types into \"" +
+                        words[2] + "\", so the name \"" + name->name + "\" never names \"" +
+                        label_of(number) + "\"",
+                    {note{word_span(synonym->second, 1, 2), "the synonym"}});
         }
         if (filtered == 0) continue;
-        finding found = warning_at(word_span(declared, 2, index - 1), "filter-hides-name",
-                                   "every name of \"" + label_of(number) + "\" is a filtered word, taken out of "
-                                   "every command, so the player can never name it");
-        add_note(found, word_span(filtered, 1), "a filtered word");
-        report(std::move(found));
+        warning(word_span(declared, 2, index - 1), "filter-hides-name",
+                "every name of \"" + label_of(number) +
+                    "\" is a filtered word, taken out of every command, so the player can never "
+                    "name it",
+                {note{word_span(filtered, 1), "a filtered word"}});
     }
 }
 
@@ -638,28 +640,28 @@ void check_vocabulary()
         auto needed = grammar_words.find(key);
         if (words[0] == "filter" && needed != grammar_words.end() && !replacements.count(key) &&
             filters[key] == line) {
-            finding found = warning_at(word_span(line, 1), "filter-hides-grammar-word",
-                                       "the filtered word \"" + words[1] + "\" is taken out of every command before "
-                                       "it is matched, so the grammar word \"" +
-                                           words_of(needed->second.line)[needed->second.index] + "\" never matches");
-            add_note(found, word_span(needed->second.line, needed->second.index), "the grammar word it hides");
-            report(std::move(found));
+            warning(word_span(line, 1), "filter-hides-grammar-word",
+                    "the filtered word \"" + words[1] +
+                        "\" is taken out of every command before it is matched, so the grammar "
+                        "word \"" +
+                        words_of(needed->second.line)[needed->second.index] + "\" never matches",
+                    {note{word_span(needed->second.line, needed->second.index),
+                          "the grammar word it hides"}});
         }
         if (words[0] != "synonym" || words.size() < 3 || !aliases.insert(key).second) continue;
         auto filter = filters.find(key);
         if (filter != filters.end()) {
-            finding found = warning_at(word_span(line, 1), "synonym-filtered",
-                                       "the synonym \"" + words[1] + "\" never applies: the filtered word \"" +
-                                           words_of(filter->second)[1] + "\" takes the word out first");
-            add_note(found, word_span(filter->second, 1), "the filtered word");
-            report(std::move(found));
+            warning(word_span(line, 1), "synonym-filtered",
+                    "the synonym \"" + words[1] + "\" never applies: the filtered word \"" +
+                        words_of(filter->second)[1] + "\" takes the word out first",
+                    {note{word_span(filter->second, 1), "the filtered word"}});
         } else if (needed != grammar_words.end() && significant(words[2]) != key && !replacements.count(key)) {
-            finding found = warning_at(word_span(line, 1, 2), "synonym-hides-grammar-word",
-                                       "the synonym turns every \"" + words[1] + "\" the player types into \"" +
-                                           words[2] + "\", so the grammar word \"" +
-                                           words_of(needed->second.line)[needed->second.index] + "\" never matches");
-            add_note(found, word_span(needed->second.line, needed->second.index), "the grammar word it hides");
-            report(std::move(found));
+            warning(word_span(line, 1, 2), "synonym-hides-grammar-word",
+                    "the synonym turns every \"" + words[1] + "\" the player types into \"" +
+                        words[2] + "\", so the grammar word \"" +
+                        words_of(needed->second.line)[needed->second.index] + "\" never matches",
+                    {note{word_span(needed->second.line, needed->second.index),
+                          "the grammar word it hides"}});
         }
     }
     check_hidden_names(filters, synonyms);
@@ -690,10 +692,12 @@ void check_statements()
         for (std::size_t index = 1; index + 1 < words.size(); index++) {
             const std::string& next = words[index + 1];
             if (words[index][0] != '*' || (next[0] != '*' && next != "$text" && next != "$integer")) continue;
-            report(warning_at(word_span(line, index, index + 1), "grammar-never-matches",
-                              "\"" + words[index] + "\" followed by \"" + next + "\": a phrase of names runs on into "
-                              "the next word, so only a pronoun (\"it\", \"them\", \"him\", \"her\") can fill \"" +
-                                  words[index] + "\"; put a word between them"));
+            warning(
+                word_span(line, index, index + 1), "grammar-never-matches",
+                "\"" + words[index] + "\" followed by \"" + next +
+                    "\": a phrase of names runs on into the next word, so only a pronoun (\"it\", "
+                    "\"them\", \"him\", \"her\") can fill \"" +
+                    words[index] + "\"; put a word between them");
             break;
         }
         bool hidden = false;
@@ -704,10 +708,9 @@ void check_statements()
                 std::string why = hidden_by(node->text(), word);
                 auto maker = first_line.find(node);
                 if (why.empty() || maker == first_line.end()) continue;
-                finding found = warning_at(word_span(line, index), "grammar-hidden",
-                                           "this statement never matches: " + why);
-                add_note(found, word_span(maker->second, index), "the earlier statement");
-                report(std::move(found));
+                warning(word_span(line, index), "grammar-hidden",
+                        "this statement never matches: " + why,
+                        {note{word_span(maker->second, index), "the earlier statement"}});
                 hidden = true;
                 break;
             }
@@ -724,11 +727,9 @@ void check_ensure_lines()
     for (long line = 1; line < static_cast<long>(lines.size()); line++) {
         const auto& words = lines[line].words;
         if (!lines[line].in_body || words.size() <= 4 || words[0] != "ensure") continue;
-        finding found = warning_at(word_span(line, 4, words.size() - 1), "ensure-extra-words",
-                                   "\"ensure\" sets or clears one attribute, \"" + words[3] +
-                                       "\"; the words after it are ignored: write one \"ensure\" line for each");
-        found.kind = severity::error;
-        report(std::move(found));
+        error(word_span(line, 4, words.size() - 1), "ensure-extra-words",
+              "\"ensure\" sets or clears one attribute, \"" + words[3] +
+                  "\"; the words after it are ignored: write one \"ensure\" line for each");
     }
 }
 
@@ -775,13 +776,18 @@ void check_label_order()
                 std::string one = label_of(first), two = label_of(second);
                 span header = header_word(function);
                 if (header.line == 0) break;
-                report(warning_at(header, "labels-reversed",
-                                  "\"" + name + "\" runs for \"" + action + "\" with \"" + one + "\" as the first "
-                                  "object and \"" + two + "\" as the second (the name gives the second object's "
-                                  "label first), but the first position is \"*held\" and \"" + one + "\" is scenery "
-                                  "that nothing moves, so it is never held; the other order fits: \"" + action +
-                                      "_" + one + "_" + two + "\", the function \"" + action + "_" + one +
-                                      "\" of \"" + two + "\""));
+                warning(header, "labels-reversed",
+                        "\"" + name + "\" runs for \"" + action + "\" with \"" + one +
+                            "\" as the first "
+                            "object and \"" +
+                            two +
+                            "\" as the second (the name gives the second object's "
+                            "label first), but the first position is \"*held\" and \"" +
+                            one +
+                            "\" is scenery "
+                            "that nothing moves, so it is never held; the other order fits: \"" +
+                            action + "_" + one + "_" + two + "\", the function \"" + action + "_" +
+                            one + "\" of \"" + two + "\"");
             }
             break;
         }
