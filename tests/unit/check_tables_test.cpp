@@ -11,12 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "check/bodies.h"
+#include "check/analyses.h"
 #include "check/diagnostics.h"
-#include "check/game.h"
-#include "check/load.h"
-#include "check/names.h"
-#include "check/source.h"
 #include "child_process.h"
 #include "control/meta.h"
 #include "interpreter/commands.h"
@@ -39,15 +35,7 @@ std::vector<found_line> findings_of(const std::string& game)
     std::filesystem::path path = unit_child::write_game("tables", game);
     unit_child::child_result result = unit_child::run_in_child([&path] {
         if (!loader::open_game_file(path.c_str())) return;
-        check::load_game();
-        check::read_source();
-        check::index_names();
-        check::report_load_messages();
-        check::check_lines();
-        check::check_bodies();
-        check::check_declarations();
-        check::check_grammar();
-        check::check_reachability();
+        check::analyse_game();
         for (const check::finding& found : check::take_findings())
             std::printf("%ld\t%s\n", found.where.line, found.text.c_str());
     });
