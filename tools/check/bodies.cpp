@@ -160,12 +160,8 @@ bool check_value(const std::string& word);
 // parts name); its parts are checked and reported here.
 bool check_element_reference(const std::string& word)
 {
-    std::size_t open = word.find_first_of("()");
-    if (open == std::string::npos || word.find(' ') != std::string::npos) return false;
-    std::string part = word.substr(0, open);
-    std::size_t close = word.find_first_of("()", open + 1);
-    std::string index = word.substr(open + 1, close == std::string::npos ? std::string::npos
-                                                                         : close - open - 1);
+    std::string part, index;
+    if (word.find(' ') != std::string::npos || !split_element(word, part, index)) return false;
     reference object = object_reference(part);
     if (object == reference::self_in_global) {
         report_self_in_global(word);
@@ -764,6 +760,17 @@ void check_bodies()
     called_prefixes.clear();
     sets_player = false;
     for (const function_span& span : spans) check_span(span);
+}
+
+bool split_element(const std::string& word, std::string& part, std::string& index)
+{
+    std::size_t open = word.find_first_of("()");
+    if (open == std::string::npos) return false;
+    std::size_t close = word.find_first_of("()", open + 1);
+    part = word.substr(0, open);
+    index =
+        word.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    return true;
 }
 
 }  // namespace check

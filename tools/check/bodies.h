@@ -17,4 +17,9 @@ extern std::unordered_set<std::string> called_prefixes;
 // Some body sets "player".
 extern bool sets_player;
 
+// An element reference "P(I)" split at its parentheses into the part P and the index I (either
+// parenthesis opens and closes, as in play; an index never closed runs to the end of the word);
+// false for a word with no parenthesis.
+bool split_element(const std::string& word, std::string& part, std::string& index);
+
 }  // namespace check

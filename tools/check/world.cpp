@@ -119,17 +119,6 @@ int element_index(const std::string& index)
     return -1;
 }
 
-// An element reference "P(I)" split into its parts; false for any other word.
-bool split_element(const std::string& word, std::string& part, std::string& index)
-{
-    std::size_t open = word.find_first_of("()");  // either parenthesis opens and closes, as in play
-    if (open == std::string::npos || open == 0) return false;
-    std::size_t close = word.find_first_of("()", open + 1);
-    part = word.substr(0, open);
-    index = word.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-    return true;
-}
-
 // A word that may name an object only play decides: a variable or the argument cell.
 bool names_by_play(const std::string& word)
 {
@@ -162,7 +151,7 @@ void read_set(const std::vector<std::string>& words)
     if (container == "player" && value) facts.made_player[value] = 1;
     if (container == "here" && value) facts.ways_in[value] = 1;
     std::string part, index;
-    if (!split_element(container, part, index)) return;
+    if (!split_element(container, part, index) || part.empty()) return;
     int element = element_index(index);
     int record = label_number(part);
     if (element == world::parent_element) {
@@ -181,7 +170,7 @@ void read_exit_references(const std::vector<std::string>& words)
 {
     std::string part, index;
     for (const std::string& word : words) {
-        if (!split_element(word, part, index)) continue;
+        if (!split_element(word, part, index) || part.empty()) continue;
         int direction = world::direction_resolve(index.c_str());
         if (direction != -1) facts.travelled[direction] = true;
     }
