@@ -129,13 +129,10 @@ class Errors(unittest.TestCase):
             ("a method that is no string", b"{\"jsonrpc\": \"2.0\", \"id\": 7, \"method\": 3}", -32600, 7),
             ("an unknown method", b"{\"jsonrpc\": \"2.0\", \"id\": 8, \"method\": \"workspace/frobnicate\"}",
              -32601, 8),
-            ("a document never opened", frame_content({"jsonrpc": "2.0", "id": 9,
-                                                       "method": "textDocument/hover",
-                                                       "params": document({"line": 0, "character": 0})}),
-             -32602, 9),
-            ("params without a document", frame_content({"jsonrpc": "2.0", "id": 10,
-                                                         "method": "textDocument/definition",
-                                                         "params": {"position": 3}}), -32602, 10),
+            ("a document never opened", {"jsonrpc": "2.0", "id": 9, "method": "textDocument/hover",
+                                         "params": document({"line": 0, "character": 0})}, -32602, 9),
+            ("params without a document", {"jsonrpc": "2.0", "id": 10, "method": "textDocument/definition",
+                                           "params": {"position": 3}}, -32602, 10),
         ]
         server = Server(SERVER)
         for name, content, code, request_id in cases:
@@ -159,11 +156,6 @@ class Errors(unittest.TestCase):
         server = Server(SERVER)
         server.notify("exit", None)
         self.assertEqual(server.finish(), 1)
-
-
-def frame_content(message):
-    import json
-    return json.dumps(message).encode()
 
 
 MISTAKE = ("has IGNITABLE", "has IGNITBLE")

@@ -423,25 +423,25 @@ bool start_analysis(const std::string& text, int time_limit_ms, running_analysis
     return true;
 }
 
-void cancel_analysis(running_analysis& running)
+namespace {
+
+// Close the channel of the analysis's child and wait for the child's end, stopping it first
+// when `stop`; returns its wait status.
+int reap_child(const running_analysis& running, bool stop)
 {
-    if (running.child <= 0) return;
-    kill(running.child, SIGKILL);
+    if (stop) kill(running.child, SIGKILL);
     close(running.channel);
-    while (waitpid(running.child, nullptr, 0) < 0 && errno == EINTR) {
+    int status = 0;
+    while (waitpid(running.child, &status, 0) < 0 && errno == EINTR) {
     }
-    running = running_analysis{};
+    return status;
 }
 
 // The result of a child that has closed its end, or was stopped at its time limit.
 analysis_type finish_analysis(running_analysis& running, bool timed_out)
 {
     analysis_type result;
-    if (timed_out) kill(running.child, SIGKILL);
-    close(running.channel);
-    int status = 0;
-    while (waitpid(running.child, &status, 0) < 0 && errno == EINTR) {
-    }
+    int status = reap_child(running, timed_out);
     if (timed_out) {
         char limit[32];
         std::snprintf(limit, sizeof limit, "%g", running.time_limit_ms / 1000.0);
@@ -462,6 +462,15 @@ analysis_type finish_analysis(running_analysis& running, bool timed_out)
     }
     running = running_analysis{};
     return result;
+}
+
+}  // namespace
+
+void cancel_analysis(running_analysis& running)
+{
+    if (running.child <= 0) return;
+    reap_child(running, true);
+    running = running_analysis{};
 }
 
 bool continue_analysis(running_analysis& running, int wait_ms, analysis_type& result)

@@ -90,12 +90,18 @@ const json* symbol_of(const document_type& document, const std::string& key)
     return found == document.symbol_at.end() ? nullptr : &document.analysis.data["symbols"][found->second];
 }
 
+// The name a key stands for: what follows its kind ("take" of "action:take").
+std::string name_of_key(const std::string& key)
+{
+    return key.substr(key.find(':') + 1);
+}
+
 // The keys whose declarations a key leads to: itself, or an action's functions.
 std::vector<std::string> targets_of(const document_type& document, const std::string& key)
 {
-    if (key.rfind("action:", 0) == 0) {
+    if (key.starts_with("action:")) {
         const json& actions = document.analysis.data["actions"];
-        std::string action = key.substr(7);
+        std::string action = name_of_key(key);
         std::vector<std::string> keys;
         if (actions.contains(action))
             for (const json& function : actions[action]) keys.push_back(function.get<std::string>());
@@ -130,12 +136,12 @@ std::string vocabulary_hover(const std::string& word)
 std::string key_hover(const document_type& document, const std::string& key)
 {
     if (const json* symbol = symbol_of(document, key)) return symbol->value("detail", "");
-    if (key.rfind("attribute:", 0) == 0) return vocabulary_hover(key.substr(10));
-    if (key.rfind("action:", 0) == 0) {
-        std::string text = "**action** `" + key.substr(7) + "`, runs";
+    if (key.starts_with("attribute:")) return vocabulary_hover(name_of_key(key));
+    if (key.starts_with("action:")) {
+        std::string text = "**action** `" + name_of_key(key) + "`, runs";
         std::vector<std::string> keys = targets_of(document, key);
         if (keys.empty()) text += " no function of the game";
-        for (const std::string& target : keys) text += " `" + target.substr(9) + "`";
+        for (const std::string& target : keys) text += " `" + name_of_key(target) + "`";
         return text;
     }
     return "";

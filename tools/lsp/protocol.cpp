@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
 namespace lsp {
 
@@ -27,14 +28,14 @@ constexpr std::string_view header_end = "\r\n\r\n";
 
 // The value of the Content-Length field of a header block, or -1 when it has none that is
 // a plain decimal number.
-long long content_length(const std::string& header)
+long long content_length(std::string_view header)
 {
     static constexpr std::string_view field = "content-length:";
     std::size_t start = 0;
     while (start < header.size()) {
         std::size_t end = header.find("\r\n", start);
         if (end == std::string::npos) end = header.size();
-        std::string line = header.substr(start, end - start);
+        std::string_view line = header.substr(start, end - start);
         start = end + 2;
         if (line.size() < field.size()) continue;
         bool matches = true;
@@ -79,7 +80,7 @@ bool skip_header_lines()
             input.erase(0, start);
             return true;
         }
-        if (long long length = content_length(std::string(line)); length >= 0) skipped_length = length;
+        if (long long length = content_length(line); length >= 0) skipped_length = length;
     }
 }
 
@@ -152,7 +153,7 @@ bool frame_ready()
     if (!header_fits()) return true;
     std::size_t end = input.find(header_end);
     if (end == std::string::npos) return input_ended;
-    long long length = content_length(input.substr(0, end));
+    long long length = content_length(std::string_view(input).substr(0, end));
     if (length < 0 || static_cast<std::size_t>(length) > message_capacity) return true;
     return input.size() >= end + 4 + static_cast<std::size_t>(length) || input_ended;
 }
@@ -170,7 +171,7 @@ frame read_frame()
     }
     std::size_t end = input.find(header_end);
     if (end == std::string::npos) return taken;
-    long long length = content_length(input.substr(0, end));
+    long long length = content_length(std::string_view(input).substr(0, end));
     if (length < 0) {
         input.erase(0, end + 4);
         taken.status = frame_status::bad_header;
