@@ -30,10 +30,11 @@
 namespace state {
 
 ssize_t (*write_file)(int, const void*, std::size_t) = ::write;
-std::string save_folder = "/tmp/";
 
 namespace {
 
+/* Set by choose_save_folder. */
+std::string save_folder = "/tmp/";            // the folder of this run's save files, ending in "/"
 bool players_folder = false;                  // save_folder is the player's own, made when missing
 
 // A restored value is taken over unless it would put an object or the player outside the
