@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -29,10 +30,11 @@
 namespace state {
 
 ssize_t (*write_file)(int, const void*, std::size_t) = ::write;
-std::string save_folder = "/tmp/";
 
 namespace {
 
+/* Set by choose_save_folder. */
+std::string save_folder = "/tmp/";            // the folder of this run's save files, ending in "/"
 bool players_folder = false;                  // save_folder is the player's own, made when missing
 
 // A restored value is taken over unless it would put an object or the player outside the
@@ -109,20 +111,13 @@ bool parse_save_line(const std::string& text, std::vector<std::int32_t>& numbers
 {
     std::size_t at = 0;
     while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == '-')) {
-        const bool negative = text[at] == '-';
-        if (negative) at++;
-        std::int64_t number = 0;
-        const std::size_t digits = at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
-            number = number * 10 + (text[at] - '0');
-            if (number > std::int64_t{INT32_MAX} + 1) return false;
-            at++;
-        }
-        if (at == digits || at == text.size() || text[at] != '/') return false;
-        if (negative) number = -number;
-        if (number > INT32_MAX) return false;
-        numbers.push_back(static_cast<std::int32_t>(number));
-        at++;
+        // from_chars takes an optional "-" and digits, and refuses a number beyond 32 bits.
+        std::int32_t number = 0;
+        const char* const end = text.data() + text.size();
+        const auto [after, error] = std::from_chars(text.data() + at, end, number);
+        if (error != std::errc{} || after == end || *after != '/') return false;
+        numbers.push_back(number);
+        at = static_cast<std::size_t>(after - text.data()) + 1;
     }
     for (; at < text.size(); at++)
         if (!std::isspace(static_cast<unsigned char>(text[at]))) return false;

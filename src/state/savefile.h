@@ -11,9 +11,6 @@ namespace state {
 // The call that writes a save file's bytes, ::write unless a test puts in one that fails.
 extern ssize_t (*write_file)(int descriptor, const void* data, std::size_t size);
 
-// The folder of this run's save files, ending in "/"; set by choose_save_folder.
-extern std::string save_folder;
-
 // Choose the save folder at start-up for the game file `game_file`: `configured` (the
 // configuration's prefix) when it is not empty; else the player's save folder of the game,
 // $XDG_DATA_HOME/narv/saves/GAME/, or ~/.local/share/narv/saves/GAME/, where GAME is the game

@@ -23,7 +23,6 @@ void start() {}
 size_type size() { return {}; }
 bool resized() { return false; }
 int read_key(std::string_view) { return -1; }
-void restore() {}
 
 #else
 
@@ -111,9 +110,13 @@ void handle(int signal_number, void (*handler)(int))
     sigaction(signal_number, &action, nullptr);
 }
 
+// At the program's end the terminal gets back the settings that start kept; only when they
+// differ: a program in the background that sets them is stopped for it.
 void restore_at_exit()
 {
-    restore();
+    termios now;
+    if (active && (tcgetattr(STDIN_FILENO, &now) != 0 || std::memcmp(&now, &kept, sizeof now) != 0))
+        apply(kept);
 }
 
 // The next byte of standard input, waiting at most `tenths` tenths of a second when it is not
@@ -195,14 +198,6 @@ int read_key(std::string_view shown)
     key_mode = 0;
     apply(kept);
     return key;
-}
-
-void restore()
-{
-    // Only when they differ: a program in the background that sets them is stopped for it.
-    termios now;
-    if (active && (tcgetattr(STDIN_FILENO, &now) != 0 || std::memcmp(&now, &kept, sizeof now) != 0))
-        apply(kept);
 }
 
 #endif

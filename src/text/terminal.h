@@ -31,7 +31,4 @@ bool resized();
 // lines have come after it. Returns the key's first byte, or -1 at the end of input.
 int read_key(std::string_view shown);
 
-// Give the terminal the settings it had when start kept them.
-void restore();
-
 }  // namespace text::terminal
