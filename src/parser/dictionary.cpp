@@ -175,13 +175,10 @@ void index_words()
     // object names at once.
     const std::vector<world::grammar_type*> long_nodes =
         world::grammar_table ? number_runs(world::grammar_table) : std::vector<world::grammar_type*>{};
-    std::size_t words = long_nodes.size();
-    for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next) words++;
-    for (const world::synonym_type* synonym = world::synonym_table; synonym; synonym = synonym->next) words++;
+    std::size_t words =
+        long_nodes.size() + world::length_of(world::filter_table) + world::length_of(world::synonym_table);
     for (int number = 1; number <= world::objects; number++)
-        for (const world::name_type* name = world::object[number] ? world::object[number]->names : nullptr; name;
-             name = name->next)
-            words++;
+        if (world::object[number]) words += world::length_of(world::object[number]->names);
     by_part.reserve(words);
     for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next)
         enter(filter->text).filtered = true;
