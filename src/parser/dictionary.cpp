@@ -144,6 +144,16 @@ void index_long_runs(const std::vector<world::grammar_type*>& long_nodes)
     for (world::grammar_type* node : long_nodes) matches.note(node->run, enter(node->text()).number, node);
 }
 
+// The first of `node` and its following siblings whose word matches `typed`, found by walking
+// them (a short run); null when none does.
+template <typename Node>
+Node* walked_matching(Node* node, const char* typed)
+{
+    for (; node; node = node->next_sibling)
+        if (words_match(typed, node->text())) return node;
+    return nullptr;
+}
+
 // A lookup before any load (a test's own lists) indexes what there is.
 void ensure_built()
 {
@@ -165,13 +175,10 @@ void index_words()
     // object names at once.
     const std::vector<world::grammar_type*> long_nodes =
         world::grammar_table ? number_runs(world::grammar_table) : std::vector<world::grammar_type*>{};
-    std::size_t words = long_nodes.size();
-    for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next) words++;
-    for (const world::synonym_type* synonym = world::synonym_table; synonym; synonym = synonym->next) words++;
+    std::size_t words =
+        long_nodes.size() + world::length_of(world::filter_table) + world::length_of(world::synonym_table);
     for (int number = 1; number <= world::objects; number++)
-        for (const world::name_type* name = world::object[number] ? world::object[number]->names : nullptr; name;
-             name = name->next)
-            words++;
+        if (world::object[number]) words += world::length_of(world::object[number]->names);
     by_part.reserve(words);
     for (const world::filter_type* filter = world::filter_table; filter; filter = filter->next)
         enter(filter->text).filtered = true;
@@ -218,11 +225,7 @@ const entry_type* entry_of(const char* typed)
 world::grammar_type* first_matching(world::grammar_type* head, const char* typed, const entry_type* entry)
 {
     ensure_built();
-    if (head->run == -1) {
-        for (world::grammar_type* node = head; node; node = node->next_sibling)
-            if (words_match(typed, node->text())) return node;
-        return nullptr;
-    }
+    if (head->run == -1) return walked_matching(head, typed);
     const auto* found = entry ? matches.places(head->run, entry->number) : nullptr;
     return found ? found->first : nullptr;
 }
@@ -231,11 +234,7 @@ bool matches_from(const world::grammar_type* node, const char* typed, const entr
 {
     if (node == nullptr) return false;
     ensure_built();
-    if (node->run == -1) {
-        for (; node; node = node->next_sibling)
-            if (words_match(typed, node->text())) return true;
-        return false;
-    }
+    if (node->run == -1) return walked_matching(node, typed) != nullptr;
     const auto* found = entry ? matches.places(node->run, entry->number) : nullptr;
     return found && found->last >= node->place;
 }

@@ -32,9 +32,7 @@ constexpr std::size_t choice_room = 3;       // room for the typed digit and its
 
 int name_count(const world::object_type* record)
 {
-    int count = 0;
-    for (const world::name_type* name = record->names; name; name = name->next) count++;
-    return count;
+    return static_cast<int>(world::length_of(record->names));
 }
 
 void set_pronouns(std::int32_t number)

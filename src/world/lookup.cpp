@@ -118,19 +118,6 @@ function_type* find_function(const char* name)
     return found ? *found : nullptr;
 }
 
-namespace {
-
-// The number of records of a list.
-template <typename Record>
-std::size_t length_of(const Record* record)
-{
-    std::size_t length = 0;
-    for (; record; record = record->next) length++;
-    return length;
-}
-
-}  // namespace
-
 void rebuild_indexes()
 {
     meanings.clear();

@@ -1,6 +1,7 @@
 // world.h: the in-memory world of one loaded game: records, tables and shared state.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace world {
@@ -182,6 +183,15 @@ bool create_builtin_variables();
 // Free every object with its names and every variable, leaving no objects and an empty
 // variable list, so that the loader can read them again for a restart. The other tables stay.
 void reset();
+
+// The number of records of a list linked by `next`, from `record` to its end.
+template <typename Record>
+std::size_t length_of(const Record* record)
+{
+    std::size_t length = 0;
+    for (; record; record = record->next) length++;
+    return length;
+}
 
 // True when `number` names a loaded object or location (1 to objects).
 bool valid_object(std::int64_t number);
