@@ -168,8 +168,8 @@ std::string ending_failure(const run::outcome& result)
 
 }  // namespace
 
-std::string test_report(const walkthrough::test_case& test, const run::outcome& result, const options& chosen,
-                        bool& passed)
+std::string test_report(const walkthrough::test_case& test, const run::outcome& result, std::uint64_t seed,
+                        const options& chosen, bool& passed)
 {
     std::string body;
     std::size_t last_read = 0;
@@ -210,7 +210,7 @@ std::string test_report(const walkthrough::test_case& test, const run::outcome& 
     std::string where = test.file + ":" + std::to_string(test.line);
     if (passed && !chosen.verbose) return "ok " + test.name + "\n";
     if (passed) return "ok " + test.name + "   (" + where + ")\n" + body;
-    return "FAIL " + test.name + "   (" + where + ", seed " + std::to_string(chosen.seed) + ")\n" + body;
+    return "FAIL " + test.name + "   (" + where + ", seed " + std::to_string(seed) + ")\n" + body;
 }
 
 }  // namespace report
