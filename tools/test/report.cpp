@@ -102,9 +102,9 @@ std::string failure_hint(const walkthrough::check_line& check, const std::string
         return nearest.empty() ? "" : "      closest: " + quoted(nearest) + "\n";
     }
     if (check.kind == check_kind::matches) return "";
+    walkthrough::check_line positive = check;
+    positive.kind = check.kind == check_kind::absent ? check_kind::appears : check_kind::matches;
     for (const std::string& line : lines_of(output)) {
-        walkthrough::check_line positive = check;
-        positive.kind = check.kind == check_kind::absent ? check_kind::appears : check_kind::matches;
         std::string squeezed = walkthrough::squeeze(line);
         if (walkthrough::holds(positive, squeezed)) return "      found in: " + quoted(squeezed) + "\n";
     }
