@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/options.h"
@@ -172,7 +173,7 @@ bool select_tests(std::vector<walkthrough::test_case>& tests, const std::vector<
     std::vector<walkthrough::test_case> kept;
     for (std::size_t index = 0; index < tests.size(); index++)
         if (keep[index]) kept.push_back(tests[index]);
-    tests = kept;
+    tests = std::move(kept);
     return true;
 }
 
