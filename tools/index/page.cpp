@@ -51,6 +51,14 @@ std::string file_url(const std::string& path)
     return url;
 }
 
+// A heading `heading` with the anchor `id`, over the list of `items` ("<li>" elements), or
+// "None." when there are none.
+std::string listing(const char* id, const char* heading, const std::string& items)
+{
+    return "<h3 id=\"" + std::string(id) + "\">" + heading + "</h3>\n" +
+           (items.empty() ? "<p>None.</p>\n" : "<ul>" + items + "</ul>\n");
+}
+
 class writer {
 public:
     explicit writer(const world_index& gathered) : gathered_(gathered) {}
@@ -141,11 +149,8 @@ public:
             if (record.unreachable) unreachable += "<li>" + record_name(record.number) + "</li>";
             if (record.never_in_play) never_in_play += "<li>" + record_name(record.number) + "</li>";
         }
-        text += "<h3 id=\"unreachable\">Locations the player cannot reach</h3>\n";
-        text += unreachable.empty() ? "<p>None.</p>\n" : "<ul>" + unreachable + "</ul>\n";
-        text += "<h3 id=\"never-in-play\">Objects that never come into play</h3>\n";
-        text += never_in_play.empty() ? "<p>None.</p>\n" : "<ul>" + never_in_play + "</ul>\n";
-        return text;
+        return text + listing("unreachable", "Locations the player cannot reach", unreachable) +
+               listing("never-in-play", "Objects that never come into play", never_in_play);
     }
 
     std::string function_item(std::size_t index) const
@@ -182,14 +187,11 @@ public:
             }
             text += "</table></div>\n";
         }
-        text += "<h3 id=\"unanswered\">Actions nothing answers</h3>\n";
-        text += unanswered.empty() ? "<p>None.</p>\n" : "<ul>" + unanswered + "</ul>\n";
+        text += listing("unanswered", "Actions nothing answers", unanswered);
         std::string never_run;
         for (std::size_t index = 0; index < gathered_.functions.size(); index++)
             if (gathered_.functions[index].never_run) never_run += "<li>" + function_item(index) + "</li>";
-        text += "<h3 id=\"never-run\">Functions nothing runs</h3>\n";
-        text += never_run.empty() ? "<p>None.</p>\n" : "<ul>" + never_run + "</ul>\n";
-        return text;
+        return text + listing("never-run", "Functions nothing runs", never_run);
     }
 
     std::string line_list(const std::vector<long>& lines) const

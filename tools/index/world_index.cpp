@@ -103,11 +103,6 @@ void gather_functions(world_index& gathered)
                      [](const function_entry& one, const function_entry& other) { return one.line < other.line; });
 }
 
-bool starts_with(const std::string& text, const std::string& prefix)
-{
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The grammar statements in their order, each action with the functions that can answer it.
 void gather_actions(world_index& gathered)
 {
@@ -131,8 +126,8 @@ void gather_actions(world_index& gathered)
             std::string function = gathered.functions[index].record->name;
             std::size_t group = groups.size();
             if (function == parser::action_function_name(action_function::before, name)) group = 0;
-            else if (starts_with(function, name + parser::override_joint)) group = 3;
-            else if (starts_with(function, name + "_") && gathered.functions[index].record->self != 0) group = 1;
+            else if (function.starts_with(name + parser::override_joint)) group = 3;
+            else if (function.starts_with(name + "_") && gathered.functions[index].record->self != 0) group = 1;
             else if (function == parser::action_function_name(action_function::general, name)) group = 2;
             else if (function == parser::action_function_name(action_function::fallback, name)) group = 4;
             else if (function == parser::action_function_name(action_function::after, name)) group = 5;

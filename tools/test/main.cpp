@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/options.h"
@@ -91,7 +92,7 @@ struct numeric_option {
 };
 
 const numeric_option numeric_options[] = {
-    {"--seed", 0, LLONG_MAX, [](command_line& c, long long n) { c.play.seed = c.shown.seed = static_cast<std::uint64_t>(n); }},
+    {"--seed", 0, LLONG_MAX, [](command_line& c, long long n) { c.play.seed = static_cast<std::uint64_t>(n); }},
     {"--columns", 1, 100000, [](command_line& c, long long n) { c.play.columns = static_cast<int>(n); }},
     {"--lines", 1, 100000, [](command_line& c, long long n) { c.play.lines = static_cast<int>(n); }},
     {"--jobs", 1, 256, [](command_line& c, long long n) { c.jobs = n; }},
@@ -172,7 +173,7 @@ bool select_tests(std::vector<walkthrough::test_case>& tests, const std::vector<
     std::vector<walkthrough::test_case> kept;
     for (std::size_t index = 0; index < tests.size(); index++)
         if (keep[index]) kept.push_back(tests[index]);
-    tests = kept;
+    tests = std::move(kept);
     return true;
 }
 
@@ -209,7 +210,7 @@ tally play_tests(const std::vector<walkthrough::test_case>& tests, const command
             if (statuses[reported] != -1 || runs[reported].child > 0) {
                 run::outcome result = run::finish(tests[reported], runs[reported], statuses[reported]);
                 bool passed = false;
-                std::fputs(report::test_report(tests[reported], result, chosen.shown, passed).c_str(), stdout);
+                std::fputs(report::test_report(tests[reported], result, chosen.play.seed, chosen.shown, passed).c_str(), stdout);
                 if (passed) counted.passed++;
                 else counted.failed++;
                 stopping = chosen.stop && !passed;

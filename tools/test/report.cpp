@@ -102,9 +102,9 @@ std::string failure_hint(const walkthrough::check_line& check, const std::string
         return nearest.empty() ? "" : "      closest: " + quoted(nearest) + "\n";
     }
     if (check.kind == check_kind::matches) return "";
+    walkthrough::check_line positive = check;
+    positive.kind = check.kind == check_kind::absent ? check_kind::appears : check_kind::matches;
     for (const std::string& line : lines_of(output)) {
-        walkthrough::check_line positive = check;
-        positive.kind = check.kind == check_kind::absent ? check_kind::appears : check_kind::matches;
         std::string squeezed = walkthrough::squeeze(line);
         if (walkthrough::holds(positive, squeezed)) return "      found in: " + quoted(squeezed) + "\n";
     }
@@ -168,8 +168,8 @@ std::string ending_failure(const run::outcome& result)
 
 }  // namespace
 
-std::string test_report(const walkthrough::test_case& test, const run::outcome& result, const options& chosen,
-                        bool& passed)
+std::string test_report(const walkthrough::test_case& test, const run::outcome& result, std::uint64_t seed,
+                        const options& chosen, bool& passed)
 {
     std::string body;
     std::size_t last_read = 0;
@@ -210,7 +210,7 @@ std::string test_report(const walkthrough::test_case& test, const run::outcome& 
     std::string where = test.file + ":" + std::to_string(test.line);
     if (passed && !chosen.verbose) return "ok " + test.name + "\n";
     if (passed) return "ok " + test.name + "   (" + where + ")\n" + body;
-    return "FAIL " + test.name + "   (" + where + ", seed " + std::to_string(chosen.seed) + ")\n" + body;
+    return "FAIL " + test.name + "   (" + where + ", seed " + std::to_string(seed) + ")\n" + body;
 }
 
 }  // namespace report

@@ -11,14 +11,14 @@
 namespace report {
 
 struct options {
-    std::uint64_t seed = 1;                   // named in every failure, to play it again
     bool allow_errors = false;                // run-time error messages do not fail a test
     bool verbose = false;                     // the whole transcript of every test
 };
 
-// The report of `test` played with `result`, each line ended by a line feed; `passed` tells
-// whether the test passed.
+// The report of `test` played with `result` from the random generator's `seed` (named in
+// every failure, to play it again), each line ended by a line feed; `passed` tells whether
+// the test passed.
 std::string test_report(const walkthrough::test_case& test, const run::outcome& result,
-                        const options& chosen, bool& passed);
+                        std::uint64_t seed, const options& chosen, bool& passed);
 
 }  // namespace report
