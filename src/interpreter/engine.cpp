@@ -298,7 +298,10 @@ int execute_for(record_function which, std::int32_t number)
 {
     world::object_type* record = world::object_at(number);
     if (record == nullptr) return 0;
-    world::copy_field(world::function_name, record_function_name(which, record->label).c_str());
+    // Put together where it is run from, as record_function_name() would make it.
+    world::copy_field(world::function_name, record_functions[static_cast<std::size_t>(which)].part);
+    world::append_field(world::function_name, "_");
+    world::append_field(world::function_name, record->label);
     return execute(world::function_name);
 }
 
