@@ -20,7 +20,7 @@ world::constant_type* constant_resolve(const char* name);
 bool validate(const char* word);
 
 // A decimal number taken digit by digit and clamped to 32 bits: the one rule for the number
-// words of a game, the configuration file and a save file.
+// words of a game and of the configuration file (a save file refuses a number out of range).
 class clamped_decimal {
 public:
     // Take one more digit, '0' to '9'.
