@@ -155,6 +155,12 @@
 
   const monospaced = () => (root.dataset.font || 'mono') === 'mono';
 
+  // The height of the screen inside its padding, in pixels.
+  function screenHeight() {
+    const style = getComputedStyle(screen);
+    return screen.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  }
+
   // Columns and lines of the reading column in characters of its font. A proportional font
   // is measured on ordinary text, so that a line of that many characters fits the column;
   // the column's width is set in that character (--char-width).
@@ -165,11 +171,9 @@
     const box = measure.getBoundingClientRect();
     const charWidth = (box.width / sample.length) * (monospaced() ? 1 : 1.06);
     root.style.setProperty('--char-width', charWidth + 'px');
-    const style = getComputedStyle(screen);
-    const height = screen.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
     return {
       columns: Math.max(1, Math.floor(column.clientWidth / charWidth)),
-      lines: Math.max(1, Math.floor(height / box.height) - 1),
+      lines: Math.max(1, Math.floor(screenHeight() / box.height) - 1),
     };
   }
 
@@ -208,10 +212,8 @@
   // the top of the screen while it is shorter than the screen.
   function scrollToEnd() {
     if (viewStart) {
-      const style = getComputedStyle(screen);
-      const height = screen.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
       const shown = form.getBoundingClientRect().bottom - viewStart.getBoundingClientRect().top;
-      viewRoom.style.height = Math.max(0, height - shown) + 'px';
+      viewRoom.style.height = Math.max(0, screenHeight() - shown) + 'px';
     }
     screen.scrollTop = screen.scrollHeight;
   }

@@ -60,6 +60,14 @@ function post(message) {
   }
 }
 
+// The resumed game's introduction is over: what it wrote meanwhile is posted when `show`, else
+// dropped.
+function endResuming(show) {
+  resuming = false;
+  if (show) held.forEach((message) => postMessage(message));
+  held = [];
+}
+
 function postOutput() {
   lastOutput = performance.now();
   if (outputBytes.length === 0) return;
@@ -101,11 +109,7 @@ function currentSaves() {
 function waitForInput(singleKey) {
   postOutput();
   const autosave = take(autosavePath);
-  if (resuming) {
-    resuming = false;
-    if (autosave === null) held.forEach((message) => postMessage(message));
-    held = [];
-  }
+  if (resuming) endResuming(autosave === null);
   const waiting = stdinBytes.length === 0;
   postMessage({ type: 'wait', waiting, singleKey, autosave, saves: currentSaves() });
   if (!waiting) return Promise.resolve(answer());
@@ -178,9 +182,7 @@ function start(message) {
     onExit: (status) => {
       postOutput();
       // A game that ends before its first prompt shows what it wrote, also when resumed.
-      resuming = false;
-      held.forEach((message) => postMessage(message));
-      held = [];
+      endResuming(true);
       const rest = decoder.decode();
       if (rest !== '') postMessage({ type: 'output', text: rest });
       postMessage({ type: 'exit', status, saves: currentSaves() });

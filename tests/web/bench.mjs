@@ -10,7 +10,8 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { addressOf, launchChromium, serve } from './helpers.mjs';
+import { launchWithProfile } from './chromium.mjs';
+import { addressOf, serve } from './helpers.mjs';
 
 const navigations = 20;
 const roundTrips = 300;
@@ -72,7 +73,7 @@ async function memory(page, client) {
 const server = await serve();
 const base = addressOf(server);
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-bench-'));
-const browser = await launchChromium(profile);
+const browser = await launchWithProfile(profile);
 const settled = (page) => page.waitForFunction(() => document.body.dataset.state === 'waiting', { timeout: 30000 });
 
 try {

@@ -50,9 +50,6 @@ export function serve(root = site) {
 
 export const addressOf = (server) => `http://127.0.0.1:${server.address().port}/`;
 
-// Headless Chromium with the profile folder `profile`.
-export const launchChromium = (profile) => launchWithProfile(profile);
-
 // The test file's server (`web.base` its address), browser and download folder, set up
 // before its tests and taken down after them by useBrowser().
 export const web = { server: null, base: '', browser: null, downloads: '' };
@@ -66,7 +63,7 @@ export function useBrowser() {
     web.base = addressOf(web.server);
     profile = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-chromium-'));
     web.downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'narv-downloads-'));
-    web.browser = await launchChromium(profile);
+    web.browser = await launchWithProfile(profile);
   });
   after(async () => {
     await web.browser?.close();
